@@ -14,10 +14,10 @@ EASINGS = ("inout", "linear", "in", "out", "step")
 def bake_rig(path):
     """Returns the skeleton's JSON, the atlas's JSON and the page's SVG."""
     try:
-        return _Rig(path, json.loads(path.read_text())).baked()
+        return _Rig(path, _read(path)).baked()
     except KeyError as error:
         raise BrokenSource(path, f"{error} is missing or unknown") from error
-    except (ValueError, TypeError, IndexError, RecursionError) as error:
+    except (OSError, ValueError, TypeError, IndexError, RecursionError) as error:
         raise BrokenSource(path, error) from error
 
 
@@ -32,6 +32,18 @@ def pack(sizes, page_width):
     return corners, y + shelf + GUTTER
 
 
+def _read(path):
+    """A rig file, with what it takes over from the rig that it extends."""
+    source = json.loads(path.read_text())
+    if "extends" not in source:
+        return source
+    base = _read(path.with_name(source["extends"]))
+    return base | source | {
+        "bones": base["bones"] + source.get("bones", []),
+        "clips": base.get("clips", {}) | source.get("clips", {}),
+    }
+
+
 class _Rig:
     def __init__(self, path, source):
         self.name = path.name.removesuffix(".rig.json")
@@ -42,13 +54,14 @@ class _Rig:
             for part in load_sheet((path.parent / sheet).resolve()).drawings("data-part")
         }
         self.used = {}
+        self.zoom = source.get("zoom", 1)
         self.bones = {bone["name"]: bone for bone in source["bones"]}
         self.slots = {slot["name"]: slot for slot in source["slots"]}
         self.clips = source.get("clips", {}) | source["animations"]
 
     def baked(self):
         skeleton = {
-            "bones": self.source["bones"],
+            "bones": [bone | {"at": self.placed(*bone["at"])} for bone in self.source["bones"]],
             "slots": [self.slot(slot) for slot in self.source["slots"]],
             "animations": [self.animation(*entry) for entry in self.source["animations"].items()],
         }
@@ -60,6 +73,10 @@ class _Rig:
         skeleton["images"] = {name: self.box(part) for name, part in self.used.items()}
         atlas, page = self.atlas()
         return json.dumps(skeleton).encode(), json.dumps(atlas).encode(), page
+
+    def placed(self, x, y):
+        right, up = self.source.get("shift", (0, 0))
+        return [x * self.zoom + right, y * self.zoom + up]
 
     def image(self, name):
         if name is not None:
@@ -73,7 +90,7 @@ class _Rig:
         """Left, bottom, width and height in skeleton space, whose y runs up."""
         x, y = self.source.get("origin", (0, 0))
         left, top, width, height = part.box
-        return [x + left, y - top - height, width, height]
+        return [*self.placed(x + left, y - top - height), width * self.zoom, height * self.zoom]
 
     def animation(self, name, clip):
         tracks, swaps = [], {}
@@ -89,6 +106,8 @@ class _Rig:
         for bone, lines in clip.get("bones", {}).items():
             for kind, keys in lines.items():
                 keys = [_key(key, VALUES_PER_KEY[kind], start) for key in keys]
+                if kind == "move":
+                    keys = [[time, x * self.zoom, y * self.zoom, easing] for time, x, y, easing in keys]
                 if any(a[0] > b[0] for a, b in zip(keys, keys[1:])):
                     raise ValueError(f'the {kind} keys of "{bone}" are out of order')
                 tracks.append({"bone": self.bones[bone]["name"], "kind": kind, "keys": keys})
