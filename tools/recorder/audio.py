@@ -1,0 +1,88 @@
+"""Mono audio as arrays of floats: levelling, trimming, mixing, and the way to SoX and LAME."""
+
+import math
+import subprocess
+from array import array
+
+RATE = 32000
+RAW = ["-t", "f32", "-r", str(RATE), "-c", "1"]
+SILENCE = 0.01  # of a clip's peak
+
+
+def run(command, data=None):
+    """Runs a program and returns its output, or fails with its complaint."""
+    result = subprocess.run(command, input=data, capture_output=True, check=False)
+    if result.returncode != 0:
+        raise ValueError(f"{command[0]}: {result.stderr.decode(errors='replace').strip()}")
+    return result.stdout
+
+
+def sox(source, effects=(), data=None):
+    # -R seeds the noise, so that recording an unchanged recipe gives the same file.
+    return array("f", run(["sox", "-R", *source, *RAW, "-", *effects], data))
+
+
+def processed(clip, *effects):
+    return sox([*RAW, "-"], effects, clip.tobytes())
+
+
+def frames(seconds):
+    return round(seconds * RATE)
+
+
+def seconds(clip):
+    return len(clip) / RATE
+
+
+def peak(clip):
+    return max(map(abs, clip), default=0)
+
+
+def scaled(clip, factor):
+    return array("f", (sample * factor for sample in clip))
+
+
+def levelled(clip, decibels):
+    """Scales a clip so that its loudest tenth of a second has the given RMS level."""
+    window = frames(0.1)
+    energy = max(sum(s * s for s in clip[i:i + window]) for i in range(0, len(clip), window // 2))
+    if energy == 0:
+        raise ValueError("a layer is silent")
+    return scaled(clip, 10 ** (decibels / 20) / math.sqrt(energy / window))
+
+
+def trimmed(clip):
+    """Drops the silence at both ends, but for a breath that keeps soft consonants whole."""
+    threshold = peak(clip) * SILENCE
+    audible = [i for i, sample in enumerate(clip) if abs(sample) > threshold]
+    return clip[max(0, audible[0] - frames(0.005)):audible[-1] + frames(0.02)]
+
+
+def faded(clip, fade_in, fade_out):
+    rise, fall, last = frames(fade_in), frames(fade_out), len(clip) - 1
+    return array("f", (s * min(1, i / rise, (last - i) / fall) for i, s in enumerate(clip)))
+
+
+def mixed(placed_clips):
+    """Adds up (start time, clip) pairs."""
+    mix = array("f", [0]) * max(frames(start) + len(clip) for start, clip in placed_clips)
+    for start, clip in placed_clips:
+        for i, sample in enumerate(clip, frames(start)):
+            mix[i] += sample
+    return mix
+
+
+def looped(clip, length):
+    """Folds whatever rings on past the end back onto the start, so that the seam can't be heard."""
+    loop = array("f", [0]) * frames(length)
+    for i, sample in enumerate(clip):
+        loop[i % len(loop)] += sample
+    return loop
+
+
+def write_mp3(clip, path):
+    # With a variable bit rate LAME always writes the tag that lets a decoder drop the encoder's padding.
+    pcm = array("h", (round(sample * 32767) for sample in clip))
+    kilohertz = str(RATE / 1000)
+    run(["lame", "--quiet", "-r", "-s", kilohertz, "--resample", kilohertz, "-m", "m", "-V", "6", "--noreplaygain",
+         "-", str(path)], pcm.tobytes())

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Records the sounds of assets/sounds/script.txt as MP3 files."""
+
+import argparse
+import fnmatch
+import shutil
+import sys
+from concurrent.futures import ProcessPoolExecutor
+from pathlib import Path
+
+import audio
+import listener
+import notes
+import script
+import speech
+
+SOUNDS = Path(__file__).resolve().parents[2] / "assets" / "sounds"
+RECORDINGS = SOUNDS / "recordings"
+PROGRAMS = ["festival", "fluidsynth", "sox", "lame"]
+
+VOICE_LEVEL = -14  # dB
+EFFECT_LEVEL = -20
+CEILING = 0.8  # leaves room for the overshoot of MP3 coding
+
+
+def render_layer(layer, limit):
+    if layer.source in speech.VOICES:
+        clip, level = speech.line(layer.source, layer.body, limit and limit - layer.start), VOICE_LEVEL
+    elif layer.source == "giggle":
+        clip, level = speech.giggle(layer.body, layer.step), VOICE_LEVEL
+    elif layer.source == "synth":
+        clip, level = audio.sox(["-r", str(audio.RATE), "-n"], ["synth", *layer.body.split()]), EFFECT_LEVEL
+    elif layer.source in notes.INSTRUMENTS:
+        clip, level = notes.play(layer.source, layer.step, layer.body), EFFECT_LEVEL
+    else:
+        raise ValueError(f"no such voice or instrument: {layer.source}")
+    return audio.levelled(clip, level + layer.gain)
+
+
+def render(sound):
+    clip = audio.mixed([(layer.start, render_layer(layer, sound.limit)) for layer in sound.layers])
+    if sound.loops:
+        clip = audio.looped(clip, sound.limit)
+    else:
+        clip = audio.trimmed(clip)
+        # Words have been fitted already; only an effect can still be ringing at the limit.
+        rings_on = sound.limit is not None and audio.seconds(clip) > sound.limit
+        if rings_on:
+            clip = clip[:audio.frames(sound.limit)]
+        clip = audio.faded(clip, 0.003, sound.limit / 4 if rings_on else 0.01)
+    return audio.scaled(clip, min(1, CEILING / audio.peak(clip)))
+
+
+def record(sound):
+    """Returns what went wrong, if anything."""
+    try:
+        audio.write_mp3(render(sound), RECORDINGS / sound.name)
+    except ValueError as error:
+        return str(error)
+    return None
+
+
+def listen(sound):
+    return listener.mishearing(sound, RECORDINGS / sound.name)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("patterns", nargs="*", default=["*"], help="the sounds to take, such as 'Girl_*' (default: all)")
+    parser.add_argument("--listen", action="store_true", help="record nothing; list the lines that a recogniser mishears")
+    parser.add_argument("--jobs", type=int, default=4)
+    options = parser.parse_args()
+
+    needed = ["sox", "pocketsphinx_continuous"] if options.listen else PROGRAMS
+    if missing := [program for program in needed if not shutil.which(program)]:
+        return f"not installed: {', '.join(missing)} (see tools/recorder/README.md)"
+    try:
+        sounds = script.read_script(SOUNDS / "script.txt")
+    except ValueError as error:
+        return str(error)
+    sounds = [sound for sound in sounds if any(fnmatch.fnmatchcase(sound.name, p) for p in options.patterns)]
+    if not sounds:
+        return "no sound in the script has such a name"
+
+    with ProcessPoolExecutor(options.jobs) as pool:
+        results = pool.map(listen if options.listen else record, sounds)
+        problems = [f"{sound.name}: {problem}" for sound, problem in zip(sounds, results) if problem]
+    print(*problems, f"{len(sounds) - len(problems)} of {len(sounds)} sounds are fine", sep="\n")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
