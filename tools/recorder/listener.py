@@ -6,6 +6,8 @@ import tempfile
 import audio
 import speech
 
+RECOGNISER = "pocketsphinx_continuous"
+
 
 def words_of(text):
     return re.findall(r"[a-z']+", text.lower())
@@ -14,9 +16,10 @@ def words_of(text):
 def heard(path, speaker):
     # The recogniser knows grown-up voices only, so the children are lowered again for it.
     with tempfile.NamedTemporaryFile(suffix=".wav") as wave:
-        audio.run(["sox", "-R", str(path), "-r", "16000", "-b", "16", wave.name,
-                   "speed", str(1 / speech.VOICES[speaker]), "pad", "0.4", "0.4"])
-        return audio.run(["pocketsphinx_continuous", "-infile", wave.name]).decode()
+        decoded = audio.run(["lame", "--quiet", "--decode", str(path), "-"])
+        audio.run(["sox", "-R", "-t", "wav", "-", "-r", "16000", "-b", "16", wave.name,
+                   "speed", str(1 / speech.VOICES[speaker]), "pad", "0.4", "0.4"], decoded)
+        return audio.run([RECOGNISER, "-infile", wave.name]).decode()
 
 
 def mishearing(sound, path):

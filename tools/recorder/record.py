@@ -71,7 +71,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     options = parser.parse_args()
 
-    needed = ["sox", "pocketsphinx_continuous"] if options.listen else PROGRAMS
+    needed = ["sox", "lame", listener.RECOGNISER] if options.listen else PROGRAMS
     if missing := [program for program in needed if not shutil.which(program)]:
         return f"not installed: {', '.join(missing)} (see tools/recorder/README.md)"
     try:

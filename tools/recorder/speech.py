@@ -39,9 +39,11 @@ def line(speaker, words, limit):
 
 
 def giggle(body, step):
-    """A laugh is one short syllable, repeated on a run of pitches: "mira hee 4 3 1"."""
+    """A laugh is one short syllable, repeated on a run of pitches: "mira heh 4 3 1"."""
     speaker, syllable, *semitones = body.split()
-    clip = say(speaker, syllable, 1.9)
+    clip = say(speaker, syllable, FASTEST_PACE)
+    vowel = clip.index(max(clip))
+    clip = clip[max(0, vowel - audio.frames(step / 3)):]
     pulses = []
     for i, semitone in enumerate(semitones):
         if semitone != "-":
