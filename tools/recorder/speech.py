@@ -39,7 +39,7 @@ def line(speaker, words, limit):
 
 
 def giggle(body, step):
-    """A laugh is one short syllable, repeated on a run of pitches: "mira heh 4 3 1"."""
+    """A laugh is one short syllable, repeated on a run of pitches: "mira ha 4 3 1"."""
     speaker, syllable, *semitones = body.split()
     clip = say(speaker, syllable, FASTEST_PACE)
     vowel = clip.index(max(clip))
