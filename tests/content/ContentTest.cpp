@@ -1,0 +1,145 @@
+// Everything that the baker made loads through the engine, and the recordings keep what their script
+// promises.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "engine/audio/Sound.h"
+#include "engine/core/Journal.h"
+#include "engine/host/Engine.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Plist.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr char kTextTable[] = "MultiLanguage.plist";
+constexpr size_t kEnglish = 13;
+constexpr float kFullScale = 32768;
+
+class NoJavaHost : public JavaHost {
+    bool callStatic(const JavaMethod&, const std::vector<JavaValue>&) override { return false; }
+    bool callOnResult(const JavaMethod&, const std::string&) override { return false; }
+    std::string languageCode() override { return "en"; }
+    void showMessageBox(const std::string&, const std::string&) override {}
+};
+
+class Content : public testing::Test {
+protected:
+    void SetUp() override { journal().open(); }
+    void TearDown() override { EXPECT_EQ(journal().takePage().missing, std::set<std::string>{}); }
+
+private:
+    NoJavaHost host_;
+    Engine engine_{
+        {.assetFolder = MIRA_ASSET_FOLDER, .dataFolder = testing::TempDir(), .surface = {600, 960}}, host_};
+};
+
+std::vector<std::string> bakedFiles(const std::string& extension) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(MIRA_ASSET_FOLDER)) {
+        if (entry.path().extension() == extension) names.push_back(entry.path().filename());
+    }
+    EXPECT_FALSE(names.empty()) << "no " << extension << " file was baked";
+    return names;
+}
+
+float loudness(int16_t sample) { return std::abs(float(sample)) / kFullScale; }
+
+struct ScriptEntry {
+    std::string file;
+    std::optional<float> limit;
+    bool loops;
+};
+
+std::vector<ScriptEntry> soundScript() {
+    const std::regex entry(R"(^([^#\s].*\.mp3) *\| *(loop )?([\d.]+|-) *\|)");
+    std::istringstream script(readFile(MIRA_SOURCE_FOLDER "/assets/sounds/script.txt").value_or(""));
+    std::vector<ScriptEntry> entries;
+    for (std::string line; std::getline(script, line);) {
+        std::smatch columns;
+        if (!std::regex_search(line, columns, entry)) continue;
+        entries.push_back({.file = columns[1],
+                           .limit = columns[3] == "-" ? std::nullopt : std::optional(std::stof(columns[3])),
+                           .loops = columns[2].matched});
+    }
+    return entries;
+}
+
+TEST_F(Content, EveryPictureLoads) {
+    for (const std::string& file : bakedFiles(".png")) EXPECT_TRUE(Image::load(file)) << file;
+}
+
+TEST_F(Content, EverySkeletonLoadsWithItsPictures) {
+    for (const std::string& atlas : bakedFiles(".atlas")) {
+        SCOPED_TRACE(atlas);
+        const auto data = SkeletonData::load(std::filesystem::path(atlas).replace_extension(".json"), atlas);
+        ASSERT_TRUE(data);
+        EXPECT_TRUE(data->page);
+        EXPECT_FALSE(data->attachments.empty());
+        EXPECT_FALSE(data->animations.empty());
+    }
+}
+
+TEST_F(Content, EveryParticleEffectLoadsWithItsTexture) {
+    for (const std::string& file : bakedFiles(".plist")) {
+        if (file == kTextTable) continue;
+        EXPECT_TRUE(make<ParticleSystem>(file)->isEmitting()) << file;
+    }
+}
+
+TEST_F(Content, EveryTextHasItsEnglishWording) {
+    const std::optional<Plist> table = Plist::load(kTextTable);
+    ASSERT_TRUE(table);
+    ASSERT_FALSE(table->items().empty());
+    for (const Plist& wordings : table->items()) {
+        ASSERT_GT(wordings.items().size(), kEnglish);
+        EXPECT_NE(wordings.items()[kEnglish].text(), "");
+    }
+}
+
+TEST_F(Content, EverySoundIsAudibleAtOnceAndNotClipped) {
+    constexpr float kLatestStart = 0.1f;
+    for (const std::string& file : bakedFiles(".mp3")) {
+        SCOPED_TRACE(file);
+        const std::optional<Sound> sound = Sound::load(file);
+        ASSERT_TRUE(sound);
+        const float peak = loudness(std::ranges::max(sound->samples, {}, loudness));
+        EXPECT_GT(peak, 0.03f);
+        EXPECT_LT(peak, 0.98f);
+        const auto start =
+            std::ranges::find_if(sound->samples, [&](int16_t s) { return loudness(s) > peak / 100; });
+        EXPECT_LT(float(start - sound->samples.begin()) / float(sound->rate * sound->channels), kLatestStart);
+    }
+}
+
+TEST_F(Content, EverySoundFitsItsTimeLimitAndEndsWithoutAClick) {
+    constexpr float kRounding = 0.001f;
+    constexpr float kClick = 0.02f;
+    const std::vector<ScriptEntry> script = soundScript();
+    const std::filesystem::directory_iterator recordings(MIRA_SOURCE_FOLDER "/assets/sounds/recordings");
+    EXPECT_EQ(std::ssize(script), std::distance(begin(recordings), end(recordings)));
+
+    for (const auto& [file, limit, loops] : script) {
+        SCOPED_TRACE(file);
+        const std::optional<Sound> sound = Sound::load(file);
+        ASSERT_TRUE(sound);
+        const float last = float(sound->samples.back()) / kFullScale;
+        const float next = loops ? float(sound->samples.front()) / kFullScale : 0;
+        EXPECT_NEAR(last, next, kClick);
+        if (loops) {
+            // Any padding left by the encoder would be a gap in the loop.
+            EXPECT_NEAR(sound->seconds(), limit.value(), kRounding);
+        } else if (limit) {
+            EXPECT_LE(sound->seconds(), *limit + kRounding);
+        }
+    }
+}
+
+}  // namespace
