@@ -1,0 +1,59 @@
+#include "shell/Common/Globals.h"
+#include "shell/Language.h"
+#include "support/Playing.h"
+
+namespace mira {
+namespace {
+
+using engine::settings;
+using testing::Contains;
+using Launch = Playing;
+
+TEST_F(Launch, TheFirstWritesANewPlayersDefaultsAndShowsTheSplashForASecond) {
+    EXPECT_EQ(player.screen(), "SplashScreen");
+    const engine::Settings stored(player.dataFolder());
+    EXPECT_TRUE(stored.getBool("IsAppFirstTime"));
+    EXPECT_EQ(stored.getInt("Diamond_Score"), 20);
+    EXPECT_EQ(stored.getInt("Level_Number"), 1);
+    EXPECT_EQ(stored.getInt("IndicationValue6"), 1);
+    EXPECT_EQ(stored.getInt("SpineResetData"), 1000);
+    EXPECT_FALSE(stored.all().contains("SpineDataFlag_"));
+    EXPECT_THAT(player.hostCalls(), Contains(HostCall{"setTrackerWithTrackingId", {"UA-41857302-7"}}));
+
+    player.wait(0.98);
+    EXPECT_EQ(player.screen(), "SplashScreen");
+    player.wait(0.02);
+    EXPECT_EQ(player.screen(), "MainScreen");
+}
+
+TEST_F(Launch, TheSecondKeepsProgressAndResetsTheBanner) {
+    player.wait(0);
+    player.driver().set("Coin_Count", 340);
+    player.driver().set("Diamond_Score", 3);
+    player.driver().set("Ad_Gravity_Bottom", false);
+    player.driver().set("Scale_Ratio", 0.9f);
+    player.restart();
+    player.wait(0);
+
+    EXPECT_EQ(player.coins(), 340);
+    EXPECT_EQ(player.diamonds(), 3);
+    EXPECT_TRUE(settings().getBool("Ad_Gravity_Bottom"));
+    EXPECT_EQ(settings().getFloat("Scale_Ratio"), 1);
+    EXPECT_TRUE(settings().all().contains("SpineDataFlag_"));
+}
+
+TEST_F(Launch, AStoredLanguageIsTakenButTextsAndTheHostStayEnglish) {
+    player.driver().set("IsLocalAppLanguage", true);
+    player.driver().set("MyMultiLanguageID", 19);
+    player.driver().set("SpineResetData", 2147483647);  // Damaged, and must not hang.
+    player.wait(0);
+
+    EXPECT_EQ(LanguageID, 19);
+    EXPECT_THAT(player.hostCalls(), Contains(HostCall{"call_multilang", {"13"}}));
+    LanguageID = kEnglish;
+    EXPECT_THAT(JovMultiLanguageString("Story One"), testing::HasSubstr("nose"));
+    EXPECT_EQ(LanguageID, 19);
+}
+
+}  // namespace
+}  // namespace mira

@@ -1,0 +1,183 @@
+// mira-drive: reads one command a line and answers each with one line of JSON. See tools/driver/README.md.
+#include <iostream>
+#include <sstream>
+
+#include "driver/Driver.h"
+#include "engine/audio/Audio.h"
+#include "engine/host/Launching.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/SettingsJson.h"
+
+namespace mira {
+namespace {
+
+using namespace engine;
+using nlohmann::json;
+
+constexpr const char* kUsage = "usage: mira-drive --data DIR [--seed N] [--size 600x960]";
+
+/// The words of one command.
+class Words {
+public:
+    explicit Words(const std::string& line) : stream_(line) {}
+
+    template <class T>
+    T next() {
+        T value{};
+        if (!(stream_ >> value)) throw std::runtime_error("an argument is missing or malformed");
+        return value;
+    }
+    template <class T>
+    T last() {
+        const T value = next<T>();
+        end();
+        return value;
+    }
+    Vec2 point() { return {next<float>(), last<float>()}; }
+    std::string rest() {
+        std::string text;
+        if (!std::getline(stream_ >> std::ws, text)) throw std::runtime_error("an argument is missing");
+        return text;
+    }
+    void end() {
+        if (std::string more; stream_ >> more) throw std::runtime_error("unexpected \"" + more + "\"");
+    }
+
+private:
+    std::istringstream stream_;
+};
+
+double rounded(double value, double per = 10) { return std::round(value * per) / per; }
+
+json describe(const SeenNode& node) {
+    constexpr const char* kKeys[] = {"image", "text", "skeleton"};
+    const Rect& box = node.box;
+    json out = {{kKeys[int(node.kind)], node.name},
+                {"box", {rounded(box.left()), rounded(box.bottom()), rounded(box.right()), rounded(box.top())}}};
+    if (node.kind != SeenNode::Kind::Skeleton) {
+        out["opacity"] = node.opacity;
+        return out;
+    }
+    out["animation"] = node.animation;
+    out["slots"] = node.slots;
+    for (const auto& [name, at] : node.bones) out["bones"][name] = {rounded(at.x), rounded(at.y)};
+    return out;
+}
+
+json state(Driver& driver) {
+    json out = {{"screens", driver.screens()}, {"nodes", json::array()}, {"host", json::array()}};
+    out["time"] = rounded(driver.time(), 1000);
+    out["transition"] = director().isInTransition();
+    out["input"] = dispatcher().isEnabled();
+    out["settings"] = toJson(settings().all());
+    out["looping"] = audio().looping();
+    for (const SeenNode& node : driver.nodes()) out["nodes"].push_back(describe(node));
+    const Driver::Events events = driver.takeEvents();
+    out["sounds"] = events.sounds;
+    out["missing"] = events.missing;
+    for (const HostCall& call : events.host) {
+        json& entry = out["host"].emplace_back(json::array({call.method}));
+        for (const JavaValue& argument : call.arguments) {
+            std::visit([&](const auto& value) { entry.push_back(value); }, argument);
+        }
+    }
+    return out;
+}
+
+json bench(Driver& driver, int frames) {
+    if (frames < 1) throw std::runtime_error("bench needs at least one frame");
+    Driver::Measurements measured;
+    driver.measure(&measured);
+    for (int i = 0; i < frames; ++i) driver.step();
+    driver.measure(nullptr);
+    const auto summary = [](const Timings& times) -> json {
+        const auto at = [&](double share) { return rounded(times.percentile(share), 1000); };
+        return {{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}};
+    };
+    return {{"step_ms", summary(measured.step)}, {"frame_ms", summary(measured.frame)}, {"draw_calls", measured.drawCalls}};
+}
+
+void set(Driver& driver, Words& words) {
+    const auto key = words.next<std::string>();
+    const auto value = settingFromJson(json::parse(words.rest(), nullptr, false));
+    if (!value) throw std::runtime_error("the value must be a JSON bool, number or string");
+    driver.set(key, *value);
+}
+
+json run(Driver& driver, Words words) {
+    const auto command = words.next<std::string>();
+    if (command == "state") return words.end(), state(driver);
+    if (command == "bench") return bench(driver, words.last<int>());
+    if (command == "set") {
+        set(driver, words);
+    } else if (command == "wait") {
+        const auto seconds = words.last<double>();
+        if (seconds < 0) throw std::runtime_error("time only runs forward");
+        driver.wait(seconds);
+    } else if (command == "down") {
+        driver.down(words.point());
+    } else if (command == "move") {
+        driver.move(words.point());
+    } else if (command == "up") {
+        driver.up(words.point());
+    } else if (command == "tilt") {
+        driver.tilt({words.next<float>(), words.next<float>(), words.last<float>()});
+    } else if (command == "back") {
+        words.end(), driver.back();
+    } else if (command == "background") {
+        words.end(), driver.background();
+    } else if (command == "foreground") {
+        words.end(), driver.foreground();
+    } else if (command == "shot") {
+        const std::string file = words.rest();
+        if (!driver.picture().savePng(file)) throw std::runtime_error("can't write " + file);
+    } else {
+        throw std::runtime_error("unknown command \"" + command + "\"");
+    }
+    return json::object();
+}
+
+Driver::Options parseOptions(const std::vector<std::string>& arguments) {
+    Driver::Options options;
+    for (size_t i = 0; i < arguments.size(); i += 2) {
+        if (i + 1 == arguments.size()) throw std::runtime_error(kUsage);
+        const std::string& value = arguments[i + 1];
+        if (arguments[i] == "--data") {
+            options.dataFolder = value;
+        } else if (arguments[i] == "--seed") {
+            options.seed = Words(value).last<uint64_t>();
+        } else if (arguments[i] == "--size" && parseSize(value)) {
+            options.size = *parseSize(value);
+        } else {
+            throw std::runtime_error(kUsage);
+        }
+    }
+    if (options.dataFolder.empty()) throw std::runtime_error(kUsage);
+    return options;
+}
+
+void converse(Driver& driver) {
+    for (std::string line; std::getline(std::cin, line);) {
+        json answer;
+        try {
+            answer = run(driver, Words(line));
+        } catch (const std::runtime_error& error) {
+            answer = {{"error", error.what()}};
+        }
+        std::cout << answer.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+    }
+}
+
+}  // namespace
+}  // namespace mira
+
+int main(int argc, char** argv) {
+    try {
+        mira::Driver driver(mira::parseOptions({argv + 1, argv + argc}));
+        mira::converse(driver);
+    } catch (const std::exception& error) {
+        std::cerr << "mira-drive: " << error.what() << "\n";
+        return 1;
+    }
+}
