@@ -66,14 +66,14 @@ std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
 
 Mixer::~Mixer() {
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
-    alcCloseDevice(device_);
+    alcDestroyContext(static_cast<ALCcontext*>(context_));
+    alcCloseDevice(static_cast<ALCdevice*>(device_));
 }
 
 std::vector<float> Mixer::mix(float seconds) {
     const auto frames = ALCsizei(seconds * kLoopbackRate);
     std::vector<float> samples(size_t(frames) * 2);
-    alcRenderSamplesSOFT(device_, samples.data(), frames);
+    alcRenderSamplesSOFT(static_cast<ALCdevice*>(device_), samples.data(), frames);
     return samples;
 }
 

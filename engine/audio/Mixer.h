@@ -7,9 +7,6 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Ref.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace engine {
 
 enum class AudioOutput {
@@ -53,7 +50,7 @@ public:
 
     /// Null, after one warning, when there is no such device.
     static std::unique_ptr<Mixer> open(AudioOutput output);
-    Mixer(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+    Mixer(void* device, void* context) : device_(device), context_(context) {}
     Mixer(const Mixer&) = delete;
     ~Mixer();
 
@@ -61,8 +58,9 @@ public:
     std::vector<float> mix(float seconds);
 
 private:
-    ALCdevice* device_;
-    ALCcontext* context_;
+    // Untyped, since versions of OpenAL disagree on the names of their structures.
+    void* device_;
+    void* context_;
 };
 
 }  // namespace engine
