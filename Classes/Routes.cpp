@@ -6,17 +6,17 @@ Ref<Scene> titleScene() { return make<Scene>(); }
 
 Ref<Scene> levelScene(int level) {
     switch (level) {
-        // 1: the nose
+            // 1: the nose
 
-        // 2: the finger
+            // 2: the finger
 
-        // 3: the knee
+            // 3: the knee
 
-        // 4: the pimples
+            // 4: the pimples
 
-        // 5: the makeup
+            // 5: the makeup
 
-        // 6: the dress-up
+            // 6: the dress-up
 
         default: return titleScene();
     }

@@ -22,7 +22,8 @@ void resetSkeletonFlags() {
     constexpr int kFirst = 1000;
     constexpr int kMost = 1000;  // A damaged count must not hold up the launch.
     const int last = std::min(settings().getInt("SpineResetData"), kFirst + kMost);
-    for (int i = kFirst; i <= last; ++i) settings().set("SpineDataFlag_" + settings().getString(std::to_string(i)), false);
+    for (int i = kFirst; i <= last; ++i)
+        settings().set("SpineDataFlag_" + settings().getString(std::to_string(i)), false);
     settings().set("SpineIndex", 1);
     settings().set("IsAppOpenFirsTime_Spine", false);
     settings().set("SpineResetData", kFirst);

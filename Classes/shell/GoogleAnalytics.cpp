@@ -28,11 +28,17 @@ void GoogleAnalytics::sendScreen(const std::string& name) {
     callAnalytics("sendScreen", "(Ljava/lang/String;)V", {name});
 }
 
-void GoogleAnalytics::setTrackUncaughtExceptions(bool on) { callAnalytics("setTrackUncaughtExceptions", "(Z)V", {on}); }
-void GoogleAnalytics::setDispatchInterval(int seconds) { callAnalytics("setDispatchInterval", "(I)V", {seconds}); }
+void GoogleAnalytics::setTrackUncaughtExceptions(bool on) {
+    callAnalytics("setTrackUncaughtExceptions", "(Z)V", {on});
+}
+void GoogleAnalytics::setDispatchInterval(int seconds) {
+    callAnalytics("setDispatchInterval", "(I)V", {seconds});
+}
 
-void GoogleAnalytics::sendEvent(const std::string& category, const std::string& action, const std::string& label, long value) {
-    callAnalytics("sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V", {category, action, label, int(value)});
+void GoogleAnalytics::sendEvent(const std::string& category, const std::string& action,
+                                const std::string& label, long value) {
+    callAnalytics("sendEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+                  {category, action, label, int(value)});
 }
 
 void GoogleAnalytics::setCustomDimension(int index, const std::string& value) {

@@ -13,7 +13,8 @@ public:
     static void sendScreen(const std::string& name);
     static void setTrackUncaughtExceptions(bool on);
     static void setDispatchInterval(int seconds);
-    static void sendEvent(const std::string& category, const std::string& action, const std::string& label, long value);
+    static void sendEvent(const std::string& category, const std::string& action, const std::string& label,
+                          long value);
     static void setCustomDimension(int index, const std::string& value);
 };
 

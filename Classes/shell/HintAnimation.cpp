@@ -10,7 +10,8 @@ constexpr int kRingZ = 100000;
 constexpr uint32_t kUntilHidden = 4294967294;
 
 Vec2 offsetOf(Bounce direction) {
-    constexpr Vec2 kOffsets[] = {{0, -15}, {0, 15}, {15, 0}, {-15, 0}, {-15, -15}, {15, 15}, {15, -15}, {-15, 15}};
+    constexpr Vec2 kOffsets[] = {{0, -15},   {0, 15},  {15, 0},   {-15, 0},
+                                 {-15, -15}, {15, 15}, {15, -15}, {-15, 15}};
     return size_t(direction) < std::size(kOffsets) ? kOffsets[size_t(direction)] : Vec2{};
 }
 
@@ -61,7 +62,8 @@ void HintAnimation::ShowArrowHint(Vec2 position, float rotation, float delay, Bo
 }
 
 void HintAnimation::ShowTapHintArrow(Vec2 position, float rotation, float delay) {
-    startTapping(arrow_, {0.5f, 1}, position, rotation, delay, sequence(scaleTo(0.3f, 0.8f), scaleTo(0.3f, 1)));
+    startTapping(arrow_, {0.5f, 1}, position, rotation, delay,
+                 sequence(scaleTo(0.3f, 0.8f), scaleTo(0.3f, 1)));
 }
 
 void HintAnimation::HideArrowHint() { park(arrow_); }
@@ -69,7 +71,9 @@ void HintAnimation::HideArrowHint() { park(arrow_); }
 // The ring
 
 void HintAnimation::RoundHint(Vec2 position, float delay) { pulseRing(position, delay, 1, 0.3f, 0.8f); }
-void HintAnimation::RoundHint_small(Vec2 position, float delay) { pulseRing(position, delay, 0.5f, 0.1f, 0.4f); }
+void HintAnimation::RoundHint_small(Vec2 position, float delay) {
+    pulseRing(position, delay, 0.5f, 0.1f, 0.4f);
+}
 
 void HintAnimation::pulseRing(Vec2 position, float delay, float first, float smallest, float largest) {
     ring_->stopAllActions();
@@ -77,7 +81,8 @@ void HintAnimation::pulseRing(Vec2 position, float delay, float first, float sma
     ring_->setZOrder(kRingZ);
     ring_->setPosition(position);
     ring_->runAction(sequence(wait(delay), fadeIn(0.01f), scaleTo(0, largest)));
-    ring_->runAction(repeatForever(sequence(scaleTo(0.5f, smallest), wait(0.01f), scaleTo(0.5f, largest), wait(0.01f))));
+    ring_->runAction(
+        repeatForever(sequence(scaleTo(0.5f, smallest), wait(0.01f), scaleTo(0.5f, largest), wait(0.01f))));
 }
 
 void HintAnimation::HideRoundHint() {
@@ -96,13 +101,15 @@ void HintAnimation::placeHand(Vec2 position) {
 void HintAnimation::OneWayHintAnimation(float delay, Vec2 from, Vec2 to, int repeats, float seconds) {
     constexpr Vec2 kBesideTheWay{50, 0};
     placeHand(from + kBesideTheWay);
-    const ActionRef swipe = sequence(moveTo(seconds, to + kBesideTheWay), hide(), place(from + kBesideTheWay), wait(0.2f), show());
+    const ActionRef swipe = sequence(moveTo(seconds, to + kBesideTheWay), hide(), place(from + kBesideTheWay),
+                                     wait(0.2f), show());
     hand_->runAction(sequence(wait(delay), fadeIn(0), repeat(swipe, repeats), place(kOffScreen)));
 }
 
 void HintAnimation::TwoWayHintAnimation(float delay, Vec2 from, Vec2 to, int repeats, float seconds) {
     placeHand(from);
-    hand_->runAction(sequence(wait(delay), fadeIn(0), repeat(sequence(moveTo(seconds, to), moveTo(seconds, from)), repeats)));
+    hand_->runAction(sequence(wait(delay), fadeIn(0),
+                              repeat(sequence(moveTo(seconds, to), moveTo(seconds, from)), repeats)));
 }
 
 void HintAnimation::BlinkHint(Vec2 position, int times) {

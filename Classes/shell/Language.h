@@ -7,8 +7,8 @@ namespace mira {
 
 constexpr int kLanguageCount = 55;
 
-/// The English text stored under `key`, or the key itself when the table lacks it. Also brings LanguageID back to
-/// the player's stored choice, if there is one.
+/// The English text stored under `key`, or the key itself when the table lacks it. Also brings LanguageID
+/// back to the player's stored choice, if there is one.
 std::string JovMultiLanguageString(const std::string& key);
 
 /// The device's language as an index; English when it is none that the game knows.

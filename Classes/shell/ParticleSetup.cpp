@@ -11,7 +11,8 @@ void ParticleSetup::ResetParticle(bool full, Vec2 position, float delay) {
 void ParticleSetup::ResetTimer() {
     if (isFull_) {
         audio().playEffect("FUll Partical.mp3");
-        AddParticle(this, "PhaseCompleteParticle.plist", {kWindowCentre.x, kWindow.height}, false, false, 9990);
+        AddParticle(this, "PhaseCompleteParticle.plist", {kWindowCentre.x, kWindow.height}, false, false,
+                    9990);
     } else {
         audio().playEffect("Tool Complete 1.mp3");
         AddParticle(this, "ToolCompleteParticle.plist", burstPosition_, false, false, 10000);

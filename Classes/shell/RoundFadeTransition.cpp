@@ -27,8 +27,8 @@ void RoundFadeTransition::onEnter() {
     const Ref<Sprite> mask = createSprite(this, "RoundFadeMask.png", kWindowCentre, kMaskZ);
     mask->setTag(kMaskTag);
     mask->setScale(kOpen);
-    mask->runAction(sequence(scaleTo(seconds() / 2, 1), call([this] { hideOutShowIn(); }), scaleTo(seconds() / 2, kOpen),
-                             call([this] { finish(); })));
+    mask->runAction(sequence(scaleTo(seconds() / 2, 1), call([this] { hideOutShowIn(); }),
+                             scaleTo(seconds() / 2, kOpen), call([this] { finish(); })));
 }
 
 void RoundFadeTransition::onExit() { removeChildByTag(kMaskTag); }

@@ -15,7 +15,9 @@ JavaMethod activityMethod(const char* name) {
 }
 
 void callActivity(const char* name) { javaHost().callStatic(activityMethod(name), {}); }
-void callHost(const char* classPath, const char* name) { javaHost().callStatic({classPath, name, "()V"}, {}); }
+void callHost(const char* classPath, const char* name) {
+    javaHost().callStatic({classPath, name, "()V"}, {});
+}
 
 void callHost(const char* classPath, const char* name, const std::string& text) {
     javaHost().callStatic({classPath, name, "(Ljava/lang/String;)V"}, {text});
@@ -25,18 +27,28 @@ void callHost(const char* classPath, const char* name, const std::string& text) 
 
 void demoClass::JOVPromotion_ShowMoreButton() { callActivity("showMore"); }
 void demoClass::JOVPromotion_HideMoreButton() { callActivity("hideMore"); }
-void demoClass::JOVPromotion_ShowHomeScreenPopup(bool shown) { callActivity(shown ? "mainScreenTrue" : "mainScreenFalse"); }
-void demoClass::My_LanguageCodeIs(int index) { callHost(host::kActivityClass, "call_multilang", std::to_string(index)); }
+void demoClass::JOVPromotion_ShowHomeScreenPopup(bool shown) {
+    callActivity(shown ? "mainScreenTrue" : "mainScreenFalse");
+}
+void demoClass::My_LanguageCodeIs(int index) {
+    callHost(host::kActivityClass, "call_multilang", std::to_string(index));
+}
 void demoClass::ShowFullScreenAd() { callHost(host::kBaseActivityClass, "showInterstitialAd"); }
 void demoClass::Open_Share_Sheet() { callHost(host::kBridgeClass, "SaveImageAndroidJNI", kShareImage); }
 void demoClass::getInstance() { callActivity("getInstance"); }
 void demoClass::taskbarRemoveCallback() { callHost(host::kBridgeClass, "taskbarRemoveCallback"); }
-void demoClass::StartRecording(const std::string& text) { callHost(host::kBridgeClass, "StartRecording", text); }
+void demoClass::StartRecording(const std::string& text) {
+    callHost(host::kBridgeClass, "StartRecording", text);
+}
 void demoClass::StopRecording() { callHost(host::kBridgeClass, "StopRecording"); }
-void demoClass::saveToGallry(const std::string& text) { callHost(host::kBridgeClass, "SaveImageToGallery", text); }
+void demoClass::saveToGallry(const std::string& text) {
+    callHost(host::kBridgeClass, "SaveImageToGallery", text);
+}
 void demoClass::Show_Banner() { javaHost().callOnResult(activityMethod("getAd"), "adshow"); }
 void demoClass::Hide_Banner() { javaHost().callOnResult(activityMethod("getAd"), "adhide"); }
-void demoClass::setMultiTouchOn(bool on) { callHost(host::kSurfaceViewClass, on ? "multitouchon" : "multitouchoff"); }
+void demoClass::setMultiTouchOn(bool on) {
+    callHost(host::kSurfaceViewClass, on ? "multitouchon" : "multitouchoff");
+}
 void demoClass::ShowAdColonyAd() { callHost(host::kVideoAdActivityClass, "showAdColonyVideoAd"); }
 bool demoClass::isAdcolonyAdAvailable() { return settings().getBool(keys::kVideoAdAvailable); }
 void demoClass::notifyResume() { callHost(host::kBridgeClass, "resumeCallback"); }

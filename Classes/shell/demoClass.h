@@ -1,4 +1,5 @@
-// The game's calls to its host: promotion, adverts, sharing and the banner. One that the host lacks does nothing.
+// The game's calls to its host: promotion, adverts, sharing and the banner. One that the host lacks does
+// nothing.
 #pragma once
 
 #include <string>

@@ -21,7 +21,8 @@ public:
 
     // For nodes and for actions that hold other actions.
 
-    /// Starts the action if need be and moves it to a moment short of its end. An ease may overshoot the range.
+    /// Starts the action if need be and moves it to a moment short of its end. An ease may overshoot the
+    /// range.
     void seek(Node& target, double time);
     /// Starts the action if need be, brings it exactly to its end and stops it.
     void finish(Node& target);

@@ -105,7 +105,9 @@ ActionRef scaleTo(float seconds, float x, float y) {
 }
 
 ActionRef scaleBy(float seconds, float factor) {
-    return tween(seconds, [factor](Node& node) { return scaling(node, Vec2{node.scaleX(), node.scaleY()} * factor); });
+    return tween(seconds, [factor](Node& node) {
+        return scaling(node, Vec2{node.scaleX(), node.scaleY()} * factor);
+    });
 }
 
 ActionRef rotateTo(float seconds, float degrees) { return rotateTo(seconds, degrees, degrees); }

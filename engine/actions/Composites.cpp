@@ -1,5 +1,5 @@
-// The actions that hold other actions. A call-back deep inside may stop the lot, so each of them checks that it
-// is still running before it goes on.
+// The actions that hold other actions. A call-back deep inside may stop the lot, so each of them checks that
+// it is still running before it goes on.
 #include <algorithm>
 #include <limits>
 
@@ -92,7 +92,8 @@ public:
     static constexpr uint64_t kEndless = UINT64_MAX;
 
     Repeat(ActionRef body, uint64_t times)
-        : Action(times == kEndless ? std::numeric_limits<double>::infinity() : body->duration() * double(times)),
+        : Action(times == kEndless ? std::numeric_limits<double>::infinity()
+                                   : body->duration() * double(times)),
           body_(std::move(body)),
           times_(times) {}
 
@@ -185,7 +186,8 @@ ActionRef easeExponentialOut(ActionRef inner) {
 
 ActionRef easeBackOut(ActionRef inner) {
     constexpr float kPull = 1.70158f;  // Overshoots by a tenth.
-    return ease([](float t) { return 1 + (t - 1) * (t - 1) * ((kPull + 1) * (t - 1) + kPull); }, std::move(inner));
+    return ease([](float t) { return 1 + (t - 1) * (t - 1) * ((kPull + 1) * (t - 1) + kPull); },
+                std::move(inner));
 }
 
 ActionRef easeElasticOut(ActionRef inner, float period) {

@@ -28,7 +28,8 @@ void Audio::Playing::setVolume(float volume) const {
     if (voice) voice->setGain(gain * volume);
 }
 
-Audio::Playing Audio::start(const std::string& file, bool loop, float pitch, float pan, float gain, float volume) {
+Audio::Playing Audio::start(const std::string& file, bool loop, float pitch, float pan, float gain,
+                            float volume) {
     if (file.empty()) return {};
     if (!files().exists(file)) {
         reportMissing(file, "no such sound");

@@ -15,7 +15,8 @@ public:
     explicit Audio(AudioOutput output) : mixer_(Mixer::open(output)) {}
 
     /// An empty file name is silence.
-    EffectId playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
+    EffectId playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
+                        float gain = 1);
     void stopEffect(EffectId id) { effects_.erase(id); }
     void stopAllEffects() { effects_.clear(); }
     void pauseAllEffects() { setEffectsPaused(true); }

@@ -49,8 +49,13 @@ int Mixer::Voice::state() const {
 }
 
 std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
-    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                          ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kLoopbackRate, 0};
+    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                          ALC_STEREO_SOFT,
+                                          ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,
+                                          ALC_FREQUENCY,
+                                          kLoopbackRate,
+                                          0};
     if (output == AudioOutput::None) return nullptr;
     const bool isLoopback = output == AudioOutput::Loopback;
     if (ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {

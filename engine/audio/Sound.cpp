@@ -12,7 +12,8 @@ namespace {
 
 Sound decode(const std::string& bytes) {
     Sound sound;
-    const std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder(mpg123_new(nullptr, nullptr), mpg123_delete);
+    const std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> decoder(mpg123_new(nullptr, nullptr),
+                                                                           mpg123_delete);
     if (!decoder) return sound;
     mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
     mpg123_format_none(decoder.get());
@@ -32,7 +33,8 @@ Sound decode(const std::string& bytes) {
         sound.rate = int(rate);
     }
     // The header of a file that was cut short promises more than there is.
-    if (sound.channels > 0 && off_t(sound.samples.size()) / sound.channels < mpg123_length(decoder.get())) return {};
+    if (sound.channels > 0 && off_t(sound.samples.size()) / sound.channels < mpg123_length(decoder.get()))
+        return {};
     return sound;
 }
 

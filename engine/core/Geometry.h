@@ -77,7 +77,9 @@ struct Transform {
     /// Scales, turns clockwise (in degrees; unequal x and y angles shear) and moves, in that order.
     static Transform of(Vec2 position, Vec2 rotation, Vec2 scale);
 
-    constexpr Vec2 applyToDirection(Vec2 direction) const { return xAxis * direction.x + yAxis * direction.y; }
+    constexpr Vec2 applyToDirection(Vec2 direction) const {
+        return xAxis * direction.x + yAxis * direction.y;
+    }
     constexpr Vec2 apply(Vec2 point) const { return applyToDirection(point) + origin; }
     /// The smallest upright box that holds the mapped one.
     Rect apply(const Rect& box) const;

@@ -16,7 +16,8 @@ void logTagged(LogLevel level, const char* tag, const std::string& text);
 /// Reports a broken expectation. The game goes on.
 void logAssertion(const std::string& message);
 
-/// Reports an asset, slot, bone or animation that was asked for in vain: one log line however often it happens.
+/// Reports an asset, slot, bone or animation that was asked for in vain: one log line however often it
+/// happens.
 void reportMissing(const std::string& name, const std::string& problem);
 
 using LogSink = std::function<void(LogLevel level, const char* tag, const std::string& text)>;

@@ -1,4 +1,5 @@
-// Game time, which moves in fixed steps. Actions and timers share these rules, so that they agree to the step.
+// Game time, which moves in fixed steps. Actions and timers share these rules, so that they agree to the
+// step.
 #pragma once
 
 #include <cmath>

@@ -39,7 +39,8 @@ namespace {
 
 /// After a stall the game catches up this far and lets the rest of the time go.
 constexpr double kMostStepsAtOnce = 4;
-/// A display's frames come a little early or late. Taking a step that is nearly due keeps it to one step a frame.
+/// A display's frames come a little early or late. Taking a step that is nearly due keeps it to one step a
+/// frame.
 constexpr double kEarlyShare = 0.15;
 
 Engine::Services* current = nullptr;

@@ -27,7 +27,8 @@ std::optional<Size> parseSize(const std::string& text) {
     const auto side = [](std::string_view digits) {
         int value = 0;
         const char* end = digits.data() + digits.size();
-        return std::from_chars(digits.data(), end, value).ptr == end && value >= 64 && value <= 8192 ? value : 0;
+        return std::from_chars(digits.data(), end, value).ptr == end && value >= 64 && value <= 8192 ? value
+                                                                                                     : 0;
     };
     const size_t cross = text.find('x');
     if (cross == std::string::npos) return std::nullopt;

@@ -25,14 +25,15 @@ std::unique_ptr<WindowlessContext> WindowlessContext::create(Size pixels) {
     }
     made->surface_ = eglCreatePbufferSurface(made->display_, config, surface);
     made->context_ = eglCreateContext(made->display_, config, EGL_NO_CONTEXT, kContext);
-    if (!made->surface_ || !made->context_ || !eglMakeCurrent(made->display_, made->surface_, made->surface_, made->context_)) {
+    if (!made->surface_ || !made->context_ ||
+        !eglMakeCurrent(made->display_, made->surface_, made->surface_, made->context_)) {
         return nullptr;
     }
     return made;
 }
 
-// The display is left open: closing it unloads the driver, which is slow and makes its one-off allocations look
-// like leaks.
+// The display is left open: closing it unloads the driver, which is slow and makes its one-off allocations
+// look like leaks.
 WindowlessContext::~WindowlessContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_) eglDestroyContext(display_, context_);

@@ -23,7 +23,8 @@ std::vector<Ref<Layer>> layersOf(Node* scene) {
 
 }  // namespace
 
-/// A mouse reports far more often than a touch screen does, so a waiting move or reading gives way to the next.
+/// A mouse reports far more often than a touch screen does, so a waiting move or reading gives way to the
+/// next.
 void EventDispatcher::supersede(const Event& event) {
     for (auto waiting = queue_.rbegin(); waiting != queue_.rend(); ++waiting) {
         if (waiting->kind == event.kind) {
@@ -48,9 +49,7 @@ void EventDispatcher::deliver(Node* scene) {
 
 void EventDispatcher::deliver(const Event& event, Node* scene) {
     switch (event.kind) {
-        case Kind::Down:
-            finger_ = event.point;
-            return beginTouch(scene);
+        case Kind::Down: finger_ = event.point; return beginTouch(scene);
         case Kind::Move:
             finger_ = event.point;
             if (scene) tellTouchers(touchers_, &Layer::onTouchMoved);
@@ -76,13 +75,15 @@ void EventDispatcher::deliver(const Event& event, Node* scene) {
 void EventDispatcher::beginTouch(Node* scene) {
     touchers_.clear();
     for (const Ref<Layer>& layer : layersOf(scene)) {
-        if (!layer->hearsTouches_ || !reaches(*layer) || !layer->onTouchBegan(layer->toLocal(finger_))) continue;
+        if (!layer->hearsTouches_ || !reaches(*layer) || !layer->onTouchBegan(layer->toLocal(finger_)))
+            continue;
         touchers_.push_back(layer);
         if (layer->swallowsTouches_) return;
     }
 }
 
-void EventDispatcher::tellTouchers(const std::vector<Ref<Layer>>& layers, void (Layer::*handler)(Vec2)) const {
+void EventDispatcher::tellTouchers(const std::vector<Ref<Layer>>& layers,
+                                   void (Layer::*handler)(Vec2)) const {
     for (Layer* layer : layers) {
         if (layer->hearsTouches_ && reaches(*layer)) (layer->*handler)(layer->toLocal(finger_));
     }

@@ -17,13 +17,14 @@ Canvas::Canvas(Size view, Size pixels) : view_{0, 0, view.width, view.height}, p
     quads_.reserve(kUsualQuadCount);
 }
 
-void Canvas::drawPicture(const Material& material, const Transform& toWorld, Rect box, const Rect& region, Color tint) {
+void Canvas::drawPicture(const Material& material, const Transform& toWorld, Rect box, const Rect& region,
+                         Color tint) {
     if (!material.texture || tint.a == 0 || region.isEmpty()) return;
     const Rect inked = region.clipped(material.texture->inkedRegion());
     if (inked.isEmpty()) return;
     const Vec2 zoom{box.width / region.width, box.height / region.height};
-    box = {box.x + (inked.x - region.x) * zoom.x, box.y + (region.top() - inked.top()) * zoom.y, inked.width * zoom.x,
-           inked.height * zoom.y};
+    box = {box.x + (inked.x - region.x) * zoom.x, box.y + (region.top() - inked.top()) * zoom.y,
+           inked.width * zoom.x, inked.height * zoom.y};
 
     Material chosen = material;
     const Vec2 pixelsPerUnit{pixels_.width / view_.width, pixels_.height / view_.height};

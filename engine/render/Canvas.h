@@ -32,7 +32,8 @@ public:
     Canvas(Size view, Size pixels);
 
     /// Stretches `region` of the texture, counted in pixels from its top left, over `box`.
-    void drawPicture(const Material& material, const Transform& toWorld, Rect box, const Rect& region, Color tint);
+    void drawPicture(const Material& material, const Transform& toWorld, Rect box, const Rect& region,
+                     Color tint);
     void fill(const Transform& toWorld, const Rect& box, Color color);
     void drawQuad(Material material, const Corners& corners);
 

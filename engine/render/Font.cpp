@@ -46,7 +46,8 @@ std::u32string decodeUtf8(const std::string& text) {
 struct Font::Face {
     explicit Face(std::string file) : bytes(std::move(file)) {
         if (FT_Init_FreeType(&library) != 0) return;
-        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), FT_Long(bytes.size()), 0, &face);
+        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), FT_Long(bytes.size()), 0,
+                           &face);
     }
     ~Face() { FT_Done_FreeType(library); }
 
@@ -58,7 +59,11 @@ struct Font::Face {
             return glyph;
         }
         const FT_GlyphSlot slot = face->glyph;
-        glyph = {{}, int(slot->bitmap.width), slot->bitmap_left, slot->bitmap_top, float(slot->advance.x) / kSubpixels};
+        glyph = {{},
+                 int(slot->bitmap.width),
+                 slot->bitmap_left,
+                 slot->bitmap_top,
+                 float(slot->advance.x) / kSubpixels};
         for (int row = 0; row < int(slot->bitmap.rows); ++row) {
             const uint8_t* first = slot->bitmap.buffer + row * slot->bitmap.pitch;
             glyph.coverage.insert(glyph.coverage.end(), first, first + glyph.width);
@@ -82,7 +87,8 @@ struct Font::Face {
             }
             std::u32string& line = lines.back() += letter;
             const float limit = style.dimensions.width;
-            if (limit <= 0 || letter == ' ' || line.size() == 1 || widthOf(line, style.size) <= limit) continue;
+            if (limit <= 0 || letter == ' ' || line.size() == 1 || widthOf(line, style.size) <= limit)
+                continue;
             const size_t blank = line.rfind(' ');
             const size_t cut = blank != line.npos ? blank + 1 : line.size() - 1;
             std::u32string rest = line.substr(cut);
@@ -132,7 +138,8 @@ TextPicture Font::render(const std::string& text, const TextStyle& style) {
     const std::vector<std::u32string> lines = face_->breakLines(decodeUtf8(text), style);
     const float lineHeight = std::round(style.size * kLineHeight);
     Size block{0, lineHeight * float(lines.size())};
-    for (const std::u32string& line : lines) block.width = std::max(block.width, std::ceil(face_->widthOf(line, style.size)));
+    for (const std::u32string& line : lines)
+        block.width = std::max(block.width, std::ceil(face_->widthOf(line, style.size)));
 
     const float margin = std::ceil(style.size / 4);
     const float shareLeft = float(style.align) / 2;
@@ -148,7 +155,8 @@ TextPicture Font::render(const std::string& text, const TextStyle& style) {
                        style.dimensions.height > 0 ? style.dimensions.height : block.height};
     const float shareBelow = 1 - float(style.verticalAlign) / 2;
     const Rect box{(content.width - block.width) * shareLeft - margin,
-                   (content.height - block.height) * shareBelow - margin, float(image.width), float(image.height)};
+                   (content.height - block.height) * shareBelow - margin, float(image.width),
+                   float(image.height)};
     return {make<Texture>(std::move(image)), content, box};
 }
 

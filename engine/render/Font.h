@@ -31,7 +31,8 @@ public:
     explicit Font(std::unique_ptr<Face> face);
     ~Font() override;
 
-    /// A font file among the assets; any other name is the game's own rounded font. Null when it can't be read.
+    /// A font file among the assets; any other name is the game's own rounded font. Null when it can't be
+    /// read.
     static Ref<Font> load(const std::string& name);
 
     /// `text` is UTF-8.

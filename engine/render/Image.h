@@ -16,7 +16,8 @@ struct Image {
     std::vector<Color> pixels;
 
     Image() = default;
-    Image(int width, int height) : width(width), height(height), pixels(size_t(width) * height, kTransparent) {}
+    Image(int width, int height)
+        : width(width), height(height), pixels(size_t(width) * height, kTransparent) {}
 
     Color& at(int x, int row) { return pixels[size_t(row) * width + x]; }
     const Color& at(int x, int row) const { return pixels[size_t(row) * width + x]; }

@@ -75,7 +75,8 @@ int Renderer::render(Canvas& canvas, Color background) {
     for (size_t first = 0, end = 0; first < quads.size(); first = end) {
         while (end < quads.size() && shareDrawCall(quads[first], quads[end])) ++end;
         const auto batch = quads.subspan(first, end - first);
-        if (!applyMaterial(batch.front().material, std::ranges::any_of(batch, isTinted), canvas.view())) continue;
+        if (!applyMaterial(batch.front().material, std::ranges::any_of(batch, isTinted), canvas.view()))
+            continue;
         glDrawArrays(GL_TRIANGLES, GLint(first * kVerticesPerQuad), GLsizei(batch.size() * kVerticesPerQuad));
         ++drawCalls;
     }
@@ -98,7 +99,9 @@ void Renderer::sendVertices(std::span<const Canvas::Quad> quads) {
 }
 
 bool Renderer::applyMaterial(const Material& material, bool isTinted, Size view) {
-    ShaderProgram& program = material.shading ? material.shading->program() : isTinted ? *tintedProgram_ : *plainProgram_;
+    ShaderProgram& program = material.shading ? material.shading->program()
+                             : isTinted       ? *tintedProgram_
+                                              : *plainProgram_;
     if (!program.use()) return false;
     glUniform4f(program.uniform("u_view"), 2 / view.width, 2 / view.height, -1, -1);
     if (material.shading) material.shading->sendUniforms();

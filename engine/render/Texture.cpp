@@ -35,7 +35,8 @@ Image halve(const Image& whole) {
             const Color* upper = &whole.at(2 * x, 2 * row);
             const Color* lower = upper + whole.width;
             const auto mean = [&](uint8_t Color::*channel) {
-                return uint8_t((upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
+                return uint8_t(
+                    (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
             };
             half.at(x, row) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
         }
@@ -101,7 +102,8 @@ void Texture::updateRows(const void* pixels, int firstRow, int rowCount) {
     const int end = std::min(firstRow + rowCount, height_);
     if (first >= end) return;
     const size_t stride = size_t(width_) * bytesPerPixel(format_);
-    std::memcpy(&rawPixels_[first * stride], static_cast<const uint8_t*>(pixels) + first * stride, (end - first) * stride);
+    std::memcpy(&rawPixels_[first * stride], static_cast<const uint8_t*>(pixels) + first * stride,
+                (end - first) * stride);
     firstStaleRow_ = firstStaleRow_ < endOfStaleRows_ ? std::min(firstStaleRow_, first) : first;
     endOfStaleRows_ = std::max(endOfStaleRows_, end);
 }
@@ -115,13 +117,16 @@ void Texture::bind() {
     const GlLayout layout = layoutOf(format_);
     if (!glName_.isLive()) {
         glName_ = GlName::newTexture();
-        const void* pixels = rawPixels_.empty() ? static_cast<const void*>(image_.pixels.data()) : rawPixels_.data();
-        glTexImage2D(GL_TEXTURE_2D, 0, GLint(layout.format), width_, height_, 0, layout.format, layout.type, pixels);
+        const void* pixels =
+            rawPixels_.empty() ? static_cast<const void*>(image_.pixels.data()) : rawPixels_.data();
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(layout.format), width_, height_, 0, layout.format, layout.type,
+                     pixels);
     } else {
         glBindTexture(GL_TEXTURE_2D, glName_.id());
         if (firstStaleRow_ < endOfStaleRows_) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, width_, endOfStaleRows_ - firstStaleRow_, layout.format,
-                            layout.type, &rawPixels_[size_t(firstStaleRow_) * width_ * layout.bytes]);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, width_, endOfStaleRows_ - firstStaleRow_,
+                            layout.format, layout.type,
+                            &rawPixels_[size_t(firstStaleRow_) * width_ * layout.bytes]);
         }
     }
     firstStaleRow_ = endOfStaleRows_ = 0;

@@ -18,7 +18,8 @@ public:
     Texture() = default;
     explicit Texture(Image image, std::string name = {});
 
-    /// The shared texture of an asset, or of a file given by its full path. Null when it is missing or damaged.
+    /// The shared texture of an asset, or of a file given by its full path. Null when it is missing or
+    /// damaged.
     static Ref<Texture> load(const std::string& file);
 
     /// Copies raw pixels, top row first. False, and nothing changes, without pixels, a format or a size.

@@ -96,7 +96,8 @@ void Director::retire(const Ref<Scene>& scene) {
 }
 
 void Director::draw(Canvas& canvas) const {
-    for (const Scene* scene : std::initializer_list<const Scene*>{outgoingScene(), runningScene(), transition_}) {
+    for (const Scene* scene :
+         std::initializer_list<const Scene*>{outgoingScene(), runningScene(), transition_}) {
         if (scene) scene->visit(canvas, {});
     }
 }

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// An accelerometer reading in units of standard gravity. x is positive while the right edge is the lower one.
+/// An accelerometer reading in units of standard gravity. x is positive while the right edge is the lower
+/// one.
 struct Acceleration {
     float x = 0;
     float y = 0;

@@ -18,7 +18,9 @@ Transform Node::transform() const {
     return result;
 }
 
-Transform Node::worldTransform() const { return parent_ ? parent_->worldTransform() * transform() : transform(); }
+Transform Node::worldTransform() const {
+    return parent_ ? parent_->worldTransform() * transform() : transform();
+}
 
 void Node::setOpacity(uint8_t opacity) {
     color_.a = opacity;
@@ -107,7 +109,8 @@ void Node::discard() {
 void Node::runAction(Ref<Action> action) { actions_.push_back({std::move(action), {}}); }
 
 void Node::stopAction(const Action* action) {
-    const auto found = std::ranges::find(actions_, action, [](const RunningAction& run) { return run.action.get(); });
+    const auto found =
+        std::ranges::find(actions_, action, [](const RunningAction& run) { return run.action.get(); });
     if (found == actions_.end()) return;
     const Ref<Action> stopped = found->action;
     actions_.erase(found);
@@ -121,7 +124,8 @@ void Node::stopAllActions() {
 }
 
 Action* Node::actionByTag(int tag) const {
-    const auto found = std::ranges::find(actions_, tag, [](const RunningAction& run) { return run.action->tag(); });
+    const auto found =
+        std::ranges::find(actions_, tag, [](const RunningAction& run) { return run.action->tag(); });
     return found != actions_.end() ? found->action.get() : nullptr;
 }
 
@@ -158,7 +162,8 @@ void Node::unscheduleAll() {
 }
 
 void Node::tickTimer(uint64_t serial) {
-    const auto found = std::ranges::find(timers_, serial, [](const PendingCall& call) { return call.timer.serial(); });
+    const auto found =
+        std::ranges::find(timers_, serial, [](const PendingCall& call) { return call.timer.serial(); });
     if (found == timers_.end() || !found->timer.tick()) return;
     const Member member = found->member;
     // A spent timer goes first, so that its function may ask for it again.

@@ -145,12 +145,13 @@ void ParticleSystem::draw(Canvas& canvas, const Transform& toWorld) const {
     const Transform toParent = transform();
     for (const Particle& particle : particles_) {
         const Vec2 sway{recipe_->sway * std::sin(particle.swayPhase + kSwaySpeed * particle.age), 0};
-        const float zoom = particle.size * std::lerp(1.0f, recipe_->endScale, particle.age / particle.life) / frame.width;
+        const float zoom =
+            particle.size * std::lerp(1.0f, recipe_->endScale, particle.age / particle.life) / frame.width;
         const float turn = particle.rotation + particle.spin * particle.age;
         const Vec2 at = toParent.unapply(particle.birthplace) + particle.offset + sway;
-        canvas.drawPicture(material_, toWorld * Transform::of(at, {turn, turn}, {zoom, zoom}), Rect::around({}, frame),
-                           {frame.width * float(particle.frame % frames_), 0, frame.width, frame.height},
-                           colorOf(particle));
+        canvas.drawPicture(
+            material_, toWorld * Transform::of(at, {turn, turn}, {zoom, zoom}), Rect::around({}, frame),
+            {frame.width * float(particle.frame % frames_), 0, frame.width, frame.height}, colorOf(particle));
     }
 }
 

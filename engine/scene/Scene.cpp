@@ -13,8 +13,8 @@ private:
     void onEnter() override {
         incoming().setVisible(false);
         addChild(make<ColorLayer>(kTransparent))
-            ->runAction(sequence(fadeIn(seconds() / 2), call([this] { hideOutShowIn(); }), fadeOut(seconds() / 2),
-                                 call([this] { finish(); })));
+            ->runAction(sequence(fadeIn(seconds() / 2), call([this] { hideOutShowIn(); }),
+                                 fadeOut(seconds() / 2), call([this] { finish(); })));
     }
 };
 

@@ -2,12 +2,14 @@
 
 namespace engine {
 
-Slider::Slider(const std::string& trackImage, const std::string& progressImage, const std::string& thumbImage) {
+Slider::Slider(const std::string& trackImage, const std::string& progressImage,
+               const std::string& thumbImage) {
     const Ref<Sprite> track = addChild(make<Sprite>(trackImage));
     progress_ = addChild(make<ProgressTimer>(progressImage));
     thumb_ = addChild(make<Sprite>(thumbImage));
     setPlacedByCorner(false);
-    setContentSize({track->contentSize().width, std::max(track->contentSize().height, thumb_->contentSize().height)});
+    setContentSize(
+        {track->contentSize().width, std::max(track->contentSize().height, thumb_->contentSize().height)});
     for (Node* part : children()) part->setPosition(contentSize().centre());
     setValue(0);
     setTouchEnabled(true);
@@ -35,13 +37,16 @@ void Slider::setValue(float value) {
 }
 
 bool Slider::onTouchBegan(Vec2 finger) {
-    if (!isShown() || contentBox().isEmpty() || !contentBox().united(thumb_->boundingBox()).contains(finger)) {
+    if (!isShown() || contentBox().isEmpty() ||
+        !contentBox().united(thumb_->boundingBox()).contains(finger)) {
         return false;
     }
     onTouchMoved(finger);
     return true;
 }
 
-void Slider::onTouchMoved(Vec2 finger) { setValue(std::lerp(minimum_, maximum_, finger.x / contentSize().width)); }
+void Slider::onTouchMoved(Vec2 finger) {
+    setValue(std::lerp(minimum_, maximum_, finger.x / contentSize().width));
+}
 
 }  // namespace engine

@@ -75,9 +75,13 @@ std::string Skeleton::currentAnimation(int track) const {
     return tracks_.contains(track) ? tracks_.at(track).entries.front().animation->name : "";
 }
 
-std::string Skeleton::currentAnimation() const { return tracks_.empty() ? "" : currentAnimation(tracks_.rbegin()->first); }
+std::string Skeleton::currentAnimation() const {
+    return tracks_.empty() ? "" : currentAnimation(tracks_.rbegin()->first);
+}
 
-bool Skeleton::hasQueuedAnimation(int track) const { return tracks_.contains(track) && tracks_.at(track).entries.size() > 1; }
+bool Skeleton::hasQueuedAnimation(int track) const {
+    return tracks_.contains(track) && tracks_.at(track).entries.size() > 1;
+}
 
 void Skeleton::advance() {
     if (tracks_.empty()) return;
@@ -117,7 +121,8 @@ void Skeleton::strikePose() {
     for (const auto& [index, track] : tracks_) {
         const Entry& entry = track.entries.front();
         const float length = entry.animation->duration;
-        apply(*entry.animation, entry.loops && length > 0 ? std::fmod(track.time, length) : std::min(track.time, length));
+        apply(*entry.animation,
+              entry.loops && length > 0 ? std::fmod(track.time, length) : std::min(track.time, length));
     }
     const float share = blendLeft_ / kBlendSeconds;
     for (size_t i = 0; i < bones_.size() && share > 0; ++i) {
@@ -177,7 +182,8 @@ void Skeleton::draw(Canvas& canvas, const Transform& toWorld) const {
         if (slots_[i].attachment == SkeletonData::kNone) continue;
         const SkeletonData::Attachment& picture = data_->attachments[slots_[i].attachment];
         const auto alpha = uint8_t(std::clamp(slots_[i].alpha, 0.0f, 1.0f) * float(opacity()));
-        canvas.drawPicture(material, toWorld * slotTransform(i), picture.box, picture.region, color().withAlpha(alpha));
+        canvas.drawPicture(material, toWorld * slotTransform(i), picture.box, picture.region,
+                           color().withAlpha(alpha));
     }
 }
 

@@ -52,7 +52,8 @@ public:
     std::vector<Slot>& slots() { return slots_; }
     const std::vector<Slot>& slots() const { return slots_; }
 
-    /// Starts at once, blended from the present pose, and drops the track's queue. Once over it holds its last pose.
+    /// Starts at once, blended from the present pose, and drops the track's queue. Once over it holds its
+    /// last pose.
     void setAnimation(int track, const std::string& name, bool loop);
     /// Starts `delay` after the animation before it ends; behind a looping one, after the present loop.
     void addAnimation(int track, const std::string& name, bool loop, float delay = 0);

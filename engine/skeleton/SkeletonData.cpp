@@ -48,7 +48,8 @@ Data::Animation readAnimation(const Data& data, const json& source) {
     }
     for (const json& line : source.at("swaps")) {
         for (const json& key : line.at("keys")) {
-            animation.swaps.push_back({indexOf(data.slots, line.at("slot")), key.at(0), attachmentOf(data, key.at(1))});
+            animation.swaps.push_back(
+                {indexOf(data.slots, line.at("slot")), key.at(0), attachmentOf(data, key.at(1))});
         }
     }
     return animation;
@@ -63,10 +64,11 @@ void read(Data& data, const json& source, const json& regions) {
         data.bones.push_back({bone.at("name"), parent, {bone.at("at").at(0), bone.at("at").at(1)}});
     }
     for (const json& slot : source.at("slots")) {
-        data.slots.push_back({slot.at("name"), indexOf(data.bones, slot.at("bone")), attachmentOf(data, slot.at("image")),
-                              slot.value("alpha", 1.0f)});
+        data.slots.push_back({slot.at("name"), indexOf(data.bones, slot.at("bone")),
+                              attachmentOf(data, slot.at("image")), slot.value("alpha", 1.0f)});
     }
-    for (const json& animation : source.at("animations")) data.animations.push_back(readAnimation(data, animation));
+    for (const json& animation : source.at("animations"))
+        data.animations.push_back(readAnimation(data, animation));
 }
 
 Ref<Data> readFiles(const std::string& jsonFile, const std::string& atlasFile) {

@@ -45,7 +45,9 @@ void syncFolderOf(const std::string& path) {
 Files::Files(const std::string& assetFolder, const std::string& writableFolder)
     : assetFolder_(asFolder(assetFolder)), writableFolder_(asFolder(writableFolder)) {}
 
-std::string Files::pathOf(const std::string& file) const { return file.starts_with('/') ? file : assetFolder_ + file; }
+std::string Files::pathOf(const std::string& file) const {
+    return file.starts_with('/') ? file : assetFolder_ + file;
+}
 
 bool Files::exists(const std::string& file) const {
     std::error_code ignored;
@@ -63,7 +65,8 @@ std::optional<std::string> readFile(const std::string& path) {
     const uintmax_t size = fs::file_size(path, error);
     if (error) return std::nullopt;
     std::string content(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(content.data(), std::streamsize(size))) return std::nullopt;
+    if (!std::ifstream(path, std::ios::binary).read(content.data(), std::streamsize(size)))
+        return std::nullopt;
     return content;
 }
 

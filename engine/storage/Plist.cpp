@@ -36,8 +36,10 @@ std::optional<Plist> Plist::load(const std::string& file) {
     const std::optional<std::string> bytes = files().readAsset(file);
     if (!bytes) return std::nullopt;
     pugi::xml_document document;
-    const bool isXml = document.load_buffer(bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    if (const pugi::xml_node root = document.child("plist").first_child(); isXml && root) return PlistReader::read(root);
+    const bool isXml = document.load_buffer(bytes->data(), bytes->size(),
+                                            pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (const pugi::xml_node root = document.child("plist").first_child(); isXml && root)
+        return PlistReader::read(root);
     reportMissing(file, "not a usable property list");
     return std::nullopt;
 }

@@ -12,7 +12,8 @@ namespace {
 void keepAside(const std::string& path) {
     std::error_code ignored;
     std::string aside = path + ".damaged";
-    for (int n = 2; std::filesystem::exists(aside, ignored); ++n) aside = formatText("%s.damaged-%d", path.c_str(), n);
+    for (int n = 2; std::filesystem::exists(aside, ignored); ++n)
+        aside = formatText("%s.damaged-%d", path.c_str(), n);
     std::filesystem::rename(path, aside, ignored);
     logError("%s is damaged; it is kept as %s and the game starts afresh", path.c_str(), aside.c_str());
 }

@@ -23,7 +23,8 @@ public:
     const std::map<std::string, Value>& all() const { return values_; }
 
     void set(const std::string& key, Value value);
-    /// Free when nothing changed. A failure is logged, leaves the last good file, and is made up for by the next flush.
+    /// Free when nothing changed. A failure is logged, leaves the last good file, and is made up for by the
+    /// next flush.
     bool flush();
     /// set(), then flush().
     void store(const std::string& key, Value value);

@@ -20,7 +20,8 @@ inline std::optional<Settings::Value> settingFromJson(const nlohmann::json& json
 
 inline nlohmann::json toJson(const std::map<std::string, Settings::Value>& values) {
     auto json = nlohmann::json::object();
-    for (const auto& entry : values) std::visit([&](const auto& plain) { json[entry.first] = plain; }, entry.second);
+    for (const auto& entry : values)
+        std::visit([&](const auto& plain) { json[entry.first] = plain; }, entry.second);
     return json;
 }
 

@@ -1,19 +1,17 @@
 // Everything that the baker made loads through the engine, and the recordings keep what their script
 // promises.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 
 #include "engine/audio/Sound.h"
-#include "engine/core/Journal.h"
-#include "engine/host/Engine.h"
+#include "engine/host/Launching.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Plist.h"
+#include "support/OnStage.h"
 
 namespace {
 
@@ -23,27 +21,14 @@ constexpr char kTextTable[] = "MultiLanguage.plist";
 constexpr size_t kEnglish = 13;
 constexpr float kFullScale = 32768;
 
-class NoJavaHost : public JavaHost {
-    bool callStatic(const JavaMethod&, const std::vector<JavaValue>&) override { return false; }
-    bool callOnResult(const JavaMethod&, const std::string&) override { return false; }
-    std::string languageCode() override { return "en"; }
-    void showMessageBox(const std::string&, const std::string&) override {}
-};
-
-class Content : public testing::Test {
+class Content : public mira::OnStage {
 protected:
-    void SetUp() override { journal().open(); }
-    void TearDown() override { EXPECT_EQ(journal().takePage().missing, std::set<std::string>{}); }
-
-private:
-    NoJavaHost host_;
-    Engine engine_{
-        {.assetFolder = MIRA_ASSET_FOLDER, .dataFolder = testing::TempDir(), .surface = {600, 960}}, host_};
+    void TearDown() override { EXPECT_THAT(errors, testing::IsEmpty()); }
 };
 
 std::vector<std::string> bakedFiles(const std::string& extension) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(MIRA_ASSET_FOLDER)) {
+    for (const auto& entry : std::filesystem::directory_iterator(assetFolderOfProgram())) {
         if (entry.path().extension() == extension) names.push_back(entry.path().filename());
     }
     EXPECT_FALSE(names.empty()) << "no " << extension << " file was baked";
@@ -60,7 +45,7 @@ struct ScriptEntry {
 
 std::vector<ScriptEntry> soundScript() {
     const std::regex entry(R"(^([^#\s].*\.mp3) *\| *(loop )?([\d.]+|-) *\|)");
-    std::istringstream script(readFile(MIRA_SOURCE_FOLDER "/assets/sounds/script.txt").value_or(""));
+    std::istringstream script(readFile("assets/sounds/script.txt").value_or(""));
     std::vector<ScriptEntry> entries;
     for (std::string line; std::getline(script, line);) {
         std::smatch columns;
@@ -123,7 +108,7 @@ TEST_F(Content, EverySoundFitsItsTimeLimitAndEndsWithoutAClick) {
     constexpr float kRounding = 0.001f;
     constexpr float kClick = 0.02f;
     const std::vector<ScriptEntry> script = soundScript();
-    const std::filesystem::directory_iterator recordings(MIRA_SOURCE_FOLDER "/assets/sounds/recordings");
+    const std::filesystem::directory_iterator recordings("assets/sounds/recordings");
     EXPECT_EQ(std::ssize(script), std::distance(begin(recordings), end(recordings)));
 
     for (const auto& [file, limit, loops] : script) {

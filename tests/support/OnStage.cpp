@@ -7,8 +7,12 @@
 namespace engine {
 
 void PrintTo(Vec2 point, std::ostream* out) { *out << formatText("(%g, %g)", point.x, point.y); }
-void PrintTo(Rect box, std::ostream* out) { *out << formatText("(%g, %g) %g x %g", box.x, box.y, box.width, box.height); }
-void PrintTo(Color color, std::ostream* out) { *out << formatText("rgba(%d, %d, %d, %d)", color.r, color.g, color.b, color.a); }
+void PrintTo(Rect box, std::ostream* out) {
+    *out << formatText("(%g, %g) %g x %g", box.x, box.y, box.width, box.height);
+}
+void PrintTo(Color color, std::ostream* out) {
+    *out << formatText("rgba(%d, %d, %d, %d)", color.r, color.g, color.b, color.a);
+}
 
 }  // namespace engine
 
@@ -35,7 +39,8 @@ void OnStage::step(int count) {
 
 Color OnStage::pixelAt(Vec2 point) {
     engine.draw();
-    return Renderer::readPixels(int(kWindow.width), int(kWindow.height)).at(int(point.x), int(kWindow.height - 1 - point.y));
+    return Renderer::readPixels(int(kWindow.width), int(kWindow.height))
+        .at(int(point.x), int(kWindow.height - 1 - point.y));
 }
 
 std::string OnStage::writeFile(const std::string& name, std::string_view content) {

@@ -25,7 +25,8 @@ Driver::Driver(const Options& options) : size_(options.size) {
     context_ = WindowlessContext::create(size_);
     if (!context_) throw std::runtime_error("can't make a GL context without a window");
     engine_ = std::make_unique<Engine>(
-        Engine::Config{assetFolderOfProgram(), options.dataFolder, size_, options.seed, options.audio}, host_);
+        Engine::Config{assetFolderOfProgram(), options.dataFolder, size_, options.seed, options.audio},
+        host_);
     journal().open();
 }
 
@@ -42,7 +43,9 @@ void Driver::step() {
     if (!measurements_) return engine_->step();
 
     const Clock::time_point start = Clock::now();
-    const auto elapsed = [start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    const auto elapsed = [start] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
     engine_->step();
     Canvas canvas = engine_->compose();
     measurements_->step.samples.push_back(elapsed());

@@ -14,7 +14,8 @@ struct HostCall {
 
 class RecordingHost : public engine::JavaHost {
 public:
-    bool callStatic(const engine::JavaMethod& method, const std::vector<engine::JavaValue>& arguments) override {
+    bool callStatic(const engine::JavaMethod& method,
+                    const std::vector<engine::JavaValue>& arguments) override {
         calls.push_back({method.name, arguments});
         return true;
     }

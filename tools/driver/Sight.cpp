@@ -41,9 +41,11 @@ std::optional<SeenNode> describe(const Node& node) {
 }
 
 std::string screenOf(const Scene& scene) {
-    const auto layer = std::ranges::find_if(scene.children(), [](Node* child) { return dynamic_cast<Layer*>(child); });
+    const auto layer =
+        std::ranges::find_if(scene.children(), [](Node* child) { return dynamic_cast<Layer*>(child); });
     const Node& screen = layer != scene.children().end() ? **layer : static_cast<const Node&>(scene);
-    const std::unique_ptr<char, void (*)(void*)> type(abi::__cxa_demangle(typeid(screen).name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> type(
+        abi::__cxa_demangle(typeid(screen).name(), nullptr, nullptr, nullptr), std::free);
     const std::string name = type.get();
     return name.substr(name.rfind(':') + 1);
 }

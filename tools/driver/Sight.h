@@ -29,7 +29,8 @@ struct SeenNode {
 
 /// Back to front.
 std::vector<SeenNode> describeNodes(engine::Canvas& canvas);
-/// The class of each scene's layer, bottom of the stack first. During a transition the incoming scene is last.
+/// The class of each scene's layer, bottom of the stack first. During a transition the incoming scene is
+/// last.
 std::vector<std::string> describeScreens();
 
 }  // namespace mira

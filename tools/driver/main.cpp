@@ -53,8 +53,9 @@ double rounded(double value, double per = 10) { return std::round(value * per) /
 json describe(const SeenNode& node) {
     constexpr const char* kKeys[] = {"image", "text", "skeleton"};
     const Rect& box = node.box;
-    json out = {{kKeys[int(node.kind)], node.name},
-                {"box", {rounded(box.left()), rounded(box.bottom()), rounded(box.right()), rounded(box.top())}}};
+    json out = {
+        {kKeys[int(node.kind)], node.name},
+        {"box", {rounded(box.left()), rounded(box.bottom()), rounded(box.right()), rounded(box.top())}}};
     if (node.kind != SeenNode::Kind::Skeleton) {
         out["opacity"] = node.opacity;
         return out;
@@ -95,7 +96,9 @@ json bench(Driver& driver, int frames) {
         const auto at = [&](double share) { return rounded(times.percentile(share), 1000); };
         return {{"p50", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}};
     };
-    return {{"step_ms", summary(measured.step)}, {"frame_ms", summary(measured.frame)}, {"draw_calls", measured.drawCalls}};
+    return {{"step_ms", summary(measured.step)},
+            {"frame_ms", summary(measured.frame)},
+            {"draw_calls", measured.drawCalls}};
 }
 
 void set(Driver& driver, Words& words) {

@@ -90,7 +90,8 @@ void Player::waitForInput() {
 }
 
 void Player::waitForScreen(const std::string& name, double patience) {
-    waitUntil(name, [&] { return screen() == name && !director().isInTransition(); }, patience);
+    waitUntil(
+        name, [&] { return screen() == name && !director().isInTransition(); }, patience);
 }
 
 SeenNode Player::waitFor(const std::string& image, double patience) {
@@ -101,7 +102,8 @@ SeenNode Player::waitFor(const std::string& image, double patience) {
     int calmSteps = 0;
     const auto hasSettled = [&] {
         const std::optional<SeenNode> before = std::exchange(seen, find(image));
-        calmSteps = seen && before && distance(seen->centre(), before->centre()) < kCalmDistance ? calmSteps + 1 : 0;
+        calmSteps =
+            seen && before && distance(seen->centre(), before->centre()) < kCalmDistance ? calmSteps + 1 : 0;
         return calmSteps >= kCalmSteps;
     };
     waitUntil("\"" + image + "\"", hasSettled, patience);
@@ -127,17 +129,20 @@ void Player::snap(const std::string& name) {
     const char* folder = std::getenv("MIRA_SHOTS");
     if (!folder) return;
     std::string file = formatText("%03d-%s.png", ++shots_, name.c_str());
-    std::ranges::replace_if(file, [](char letter) { return letter == ' ' || letter == '/'; }, '-');
+    std::ranges::replace_if(
+        file, [](char letter) { return letter == ' ' || letter == '/'; }, '-');
     std::filesystem::create_directories(folder);
-    if (!driver_->picture().savePng(std::filesystem::path(folder) / file)) throw std::runtime_error("can't save " + file);
+    if (!driver_->picture().savePng(std::filesystem::path(folder) / file))
+        throw std::runtime_error("can't save " + file);
 }
 
 void Player::fail(const std::string& problem) {
     snap("failed");
     std::string shown;
     for (const SeenNode& node : driver_->nodes()) shown += " \"" + node.name + "\"";
-    throw std::runtime_error(formatText("%s at %.1f s on %s, input %s, showing%s", problem.c_str(), driver_->time(),
-                                        screen().c_str(), isInputOn() ? "on" : "off", shown.c_str()));
+    throw std::runtime_error(formatText("%s at %.1f s on %s, input %s, showing%s", problem.c_str(),
+                                        driver_->time(), screen().c_str(), isInputOn() ? "on" : "off",
+                                        shown.c_str()));
 }
 
 // What the player has

@@ -10,7 +10,8 @@ void ImageChangeAction::onStart() {
     constexpr float kFrameSeconds = 0.1f;
     hasSwapped_ = false;
     Node& sprite = target();
-    // This errand began a step after the action itself, which so gets to the swap first if it runs to its end.
+    // This errand began a step after the action itself, which so gets to the swap first if it runs to its
+    // end.
     const auto swapAnyway = [self = Ref<ImageChangeAction>(this), &sprite, round = ++round_] {
         if (self->round_ == round) self->swapOnce(sprite);
     };
@@ -27,7 +28,9 @@ Ref<SoundAction> SoundAction::create(std::string file, float seconds, bool loop)
 }
 
 ActionRef AddAnimationAction::create(Ref<Skeleton> skeleton, std::string name, bool loop) {
-    return call([skeleton = std::move(skeleton), name = std::move(name), loop] { skeleton->addAnimation(0, name, loop); });
+    return call([skeleton = std::move(skeleton), name = std::move(name), loop] {
+        skeleton->addAnimation(0, name, loop);
+    });
 }
 
 ActionRef SetAnimationAction::create(Ref<Skeleton> skeleton, std::string name, bool loop) {

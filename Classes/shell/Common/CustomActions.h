@@ -5,8 +5,8 @@
 
 namespace mira {
 
-/// Lasts `delay` and then shows another picture on its sprite. The swap happens even if the sequence holding this
-/// is cut short, unless all the sprite's actions are stopped, and keeps the sprite busy for 0.1 s more.
+/// Lasts `delay` and then shows another picture on its sprite. The swap happens even if the sequence holding
+/// this is cut short, unless all the sprite's actions are stopped, and keeps the sprite busy for 0.1 s more.
 class ImageChangeAction : public Action {
 public:
     ImageChangeAction(std::string file, float delay) : Action(delay), file_(std::move(file)) {}
@@ -29,7 +29,8 @@ private:
 /// Plays an effect for as long as it lasts: the sound is cut when the action ends or is stopped.
 class SoundAction : public Action {
 public:
-    SoundAction(std::string file, float seconds, bool loop) : Action(seconds), file_(std::move(file)), loop_(loop) {}
+    SoundAction(std::string file, float seconds, bool loop)
+        : Action(seconds), file_(std::move(file)), loop_(loop) {}
     static Ref<SoundAction> create(std::string file, float seconds, bool loop = false);
 
     const std::string& getFileName() const { return file_; }

@@ -7,7 +7,9 @@ namespace {
 
 constexpr float kSwollen = 1.1f;
 
-ActionRef pulse(float secondsEachWay) { return sequence(scaleTo(secondsEachWay, kSwollen), scaleTo(secondsEachWay, 1)); }
+ActionRef pulse(float secondsEachWay) {
+    return sequence(scaleTo(secondsEachWay, kSwollen), scaleTo(secondsEachWay, 1));
+}
 
 }  // namespace
 
@@ -20,7 +22,8 @@ void ToolEntrySound() { audio().playEffect("tool entry.mp3"); }
 void PlaySparkle() { audio().playEffect(formatText("Sparkle %d.mp3", 2 + chance().below(4))); }
 
 void TapEffect(Node* node) {
-    node->runAction(easeBackOut(tagged(kPressTag, sequence(scaleTo(0.2f, kSwollen * BtnScaleY), scaleTo(0.2f, 1)))));
+    node->runAction(
+        easeBackOut(tagged(kPressTag, sequence(scaleTo(0.2f, kSwollen * BtnScaleY), scaleTo(0.2f, 1)))));
 }
 
 void ScaleInOutEffectOnce(Node* node) { node->runAction(tagged(kPulseTag, pulse(0.4f))); }
@@ -39,7 +42,8 @@ void MoveToPositionEffect(Node* node, Vec2 position, float delay) {
 }
 
 void ToolBackToPositionEffect(Node* tool, Node* shadow, Vec2 position, float delay) {
-    const ActionRef flight = sequence(wait(delay), tagged(kReturnTag, easeSineOut(moveTo(1, position))), place(kParked * 2));
+    const ActionRef flight =
+        sequence(wait(delay), tagged(kReturnTag, easeSineOut(moveTo(1, position))), place(kParked * 2));
     tool->runAction(flight);
     shadow->runAction(sequence(wait(float(flight->duration())), show()));
 }

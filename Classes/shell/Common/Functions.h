@@ -5,8 +5,9 @@
 
 namespace mira {
 
-/// Whether `point`, in the coordinates of `space`, lies on `node`. For a direct child that is its bounding box.
-/// Deeper down it is the node's unscaled size round its position, so a button of a closed popup still answers.
+/// Whether `point`, in the coordinates of `space`, lies on `node`. For a direct child that is its bounding
+/// box. Deeper down it is the node's unscaled size round its position, so a button of a closed popup still
+/// answers.
 bool isObjectIntersect(Vec2 point, const Node* node, const Node* space);
 
 /// `format` takes one int.

@@ -38,7 +38,8 @@ Ref<Sprite> createBackground(Node* parent, const std::string& file, const std::s
 
 Ref<Button> createButton(Node* parent, const std::string& normalImage, const std::string& selectedImage,
                          Button::Handler handler, float x, float y) {
-    return addAt(parent, make<Menu>(), {x, y})->addChild(make<Button>(normalImage, selectedImage, std::move(handler)));
+    return addAt(parent, make<Menu>(), {x, y})
+        ->addChild(make<Button>(normalImage, selectedImage, std::move(handler)));
 }
 
 Ref<Label> createLabelSystem(Node* parent, const std::string& text, const std::string& font, float x, float y,
@@ -55,21 +56,23 @@ Ref<Label> createLabel(Node* parent, const std::string& text, const std::string&
     return createLabelSystem(parent, text, fontFile, x, y, size, kWhite, tag);
 }
 
-Ref<ParticleSystem> AddParticle(Node* parent, const std::string& file, Vec2 position, bool stop, bool autoRemove, int z) {
+Ref<ParticleSystem> AddParticle(Node* parent, const std::string& file, Vec2 position, bool stop,
+                                bool autoRemove, int z) {
     Ref<ParticleSystem> particles = addAt(parent, make<ParticleSystem>(file), position, z);
     particles->setRemoveWhenFinished(autoRemove);
     if (stop) particles->stop();
     return particles;
 }
 
-Ref<Skeleton> createSkeletonAnimation(Node* parent, const std::string& json, const std::string& atlas, float size,
-                                      Vec2 position, int z) {
+Ref<Skeleton> createSkeletonAnimation(Node* parent, const std::string& json, const std::string& atlas,
+                                      float size, Vec2 position, int z) {
     Ref<Skeleton> skeleton = addAt(parent, make<Skeleton>(json, atlas), position, z);
     skeleton->setScale(size);
     return skeleton;
 }
 
-Ref<Skeleton> createSkeletonAnimationWithData(Node* parent, Ref<SkeletonData> data, float size, Vec2 position, int z) {
+Ref<Skeleton> createSkeletonAnimationWithData(Node* parent, Ref<SkeletonData> data, float size, Vec2 position,
+                                              int z) {
     Ref<Skeleton> skeleton = addAt(parent, make<Skeleton>(std::move(data)), position, z);
     skeleton->setScale(size);
     skeleton->setAnimation(0, "Idle", true);
@@ -82,11 +85,13 @@ void AddLoadingScreen(Node* parent) {
     spinner->setTag(kLoadingSpinnerTag);
     spinner->runAction(repeatForever(rotateBy(0.1f, 20)));
     // Like all the game's texts, the title reads the same in every language.
-    createSprite(parent, "Loading_Title.png", kWindowCentre - Vec2{0, 180}, kLoadingZ)->setTag(kLoadingTitleTag);
+    createSprite(parent, "Loading_Title.png", kWindowCentre - Vec2{0, 180}, kLoadingZ)
+        ->setTag(kLoadingTitleTag);
 }
 
 void RemoveLoadingScreen(Node* parent) {
-    for (const int tag : {kLoadingBackgroundTag, kLoadingSpinnerTag, kLoadingTitleTag}) parent->removeChildByTag(tag);
+    for (const int tag : {kLoadingBackgroundTag, kLoadingSpinnerTag, kLoadingTitleTag})
+        parent->removeChildByTag(tag);
 }
 
 }  // namespace mira

@@ -24,12 +24,14 @@ Ref<Label> createLabelSystem(Node* parent, const std::string& text, const std::s
 Ref<Label> createLabel(Node* parent, const std::string& text, const std::string& fontFile, float x, float y,
                        float size, Color color, int tag = kNoTag);
 
-Ref<ParticleSystem> AddParticle(Node* parent, const std::string& file, Vec2 position, bool stop, bool autoRemove, int z);
+Ref<ParticleSystem> AddParticle(Node* parent, const std::string& file, Vec2 position, bool stop,
+                                bool autoRemove, int z);
 
-Ref<Skeleton> createSkeletonAnimation(Node* parent, const std::string& json, const std::string& atlas, float size,
-                                      Vec2 position, int z);
+Ref<Skeleton> createSkeletonAnimation(Node* parent, const std::string& json, const std::string& atlas,
+                                      float size, Vec2 position, int z);
 /// Starts with "Idle" looping on track 0.
-Ref<Skeleton> createSkeletonAnimationWithData(Node* parent, Ref<SkeletonData> data, float size, Vec2 position, int z);
+Ref<Skeleton> createSkeletonAnimationWithData(Node* parent, Ref<SkeletonData> data, float size, Vec2 position,
+                                              int z);
 
 void AddLoadingScreen(Node* parent);
 void RemoveLoadingScreen(Node* parent);

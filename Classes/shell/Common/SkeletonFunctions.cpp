@@ -27,7 +27,8 @@ void setAlphaOfMatches(Skeleton* skeleton, const std::string& part, float alpha,
 }
 
 std::string lowerCased(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return char(std::tolower(letter)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char letter) { return char(std::tolower(letter)); });
     return text;
 }
 
@@ -35,8 +36,12 @@ std::string lowerCased(std::string text) {
 
 void HideSlot(Skeleton* skeleton, const std::string& name) { setAlpha(skeleton, name, 0); }
 void ShowSlot(Skeleton* skeleton, const std::string& name) { setAlpha(skeleton, name, 1); }
-void HideSlotSubStr(Skeleton* skeleton, const std::string& part) { setAlphaOfMatches(skeleton, part, 0, "Hidden"); }
-void ShowSlotSubStr(Skeleton* skeleton, const std::string& part) { setAlphaOfMatches(skeleton, part, 1, "show"); }
+void HideSlotSubStr(Skeleton* skeleton, const std::string& part) {
+    setAlphaOfMatches(skeleton, part, 0, "Hidden");
+}
+void ShowSlotSubStr(Skeleton* skeleton, const std::string& part) {
+    setAlphaOfMatches(skeleton, part, 1, "show");
+}
 
 void HideSlotSubStr_hair(Skeleton* skeleton, const std::string& part, float alpha) {
     setAlphaOfMatches(skeleton, part, alpha);
@@ -64,7 +69,8 @@ std::string GetRandomTapAnimation(const Skeleton* skeleton) {
 }
 
 void PrintAllAnimation(const Skeleton* skeleton) {
-    for (const auto& animation : skeleton->data().animations) logDebug("%s,%f", animation.name.c_str(), animation.duration);
+    for (const auto& animation : skeleton->data().animations)
+        logDebug("%s,%f", animation.name.c_str(), animation.duration);
 }
 
 void PrintAllSlots(const Skeleton* skeleton) {
@@ -76,7 +82,8 @@ void PrintAllBones(const Skeleton* skeleton) {
 }
 
 void PrintAllBonesPosition(const Skeleton* skeleton) {
-    for (const Bone& bone : skeleton->bones()) logDebug("X:%f,Y:%f", bone.worldPosition().x, bone.worldPosition().y);
+    for (const Bone& bone : skeleton->bones())
+        logDebug("X:%f,Y:%f", bone.worldPosition().x, bone.worldPosition().y);
 }
 
 }  // namespace mira
