@@ -1,0 +1,126 @@
+#include "menus/AlbumView.h"
+
+#include "menus/Labels.h"
+#include "menus/PhotoStore.h"
+#include "menus/TallScreen.h"
+
+namespace mira {
+namespace {
+
+constexpr int kFlyingCardTag = 10;
+constexpr int kControlsZ = 5;
+
+/// As it would look without a banner.
+Image photograph(Scene& scene) {
+    const Vec2 squeeze{scene.scaleX(), scene.scaleY()};
+    scene.setScale(1);
+    Image picture = RenderTexture(kWindow).capture(scene, kBlack);
+    scene.setScale(squeeze.x, squeeze.y);
+    return picture;
+}
+
+void flyAway(PhotoCard& card) {
+    card.setScale(0);
+    card.runAction(sequence(after(0.2f, [] { audio().playEffect("Camera Click.mp3"); }),
+                            easeBounceInOut(scaleTo(0.2f, 1)), wait(0.5f),
+                            spawn(rotateBy(0.5f, 360), moveTo(0.5f, {kWindow.width, 0}), scaleTo(0.5f, 0.2f)),
+                            removeSelf()));
+}
+
+}  // namespace
+
+void AlbumView::CapturePhoto() {
+    Scene& scene = *director().runningScene();
+    dispatcher().setEnabled(false);
+    scene.runAction(after(1.4f, [] { dispatcher().setEnabled(true); }));
+
+    // The picture goes to disk first, so that the album never lists a photo that isn't there.
+    Image picture = photograph(scene);
+    if (!picture.savePng(files().writableFolder() + photos::fileName(photos::count() + 1))) return;
+    const Ref<Texture> photo = make<Texture>(std::move(picture), getImageName());
+    flyAway(*scene.addChild(make<PhotoCard>(photo, getDate()), 1000, kFlyingCardTag));
+}
+
+std::string AlbumView::getImageName() { return photos::fileName(photos::recordNext(getDate())); }
+
+std::string AlbumView::getDate() {
+    const std::time_t now = std::time(nullptr);
+    timeinfo = std::localtime(&now);
+    return formatText("%d/%d/%d", timeinfo->tm_mday, timeinfo->tm_mon + 1, timeinfo->tm_year + 1900);
+}
+
+int AlbumView::getNumberOfPhotos() { return photos::count(); }
+
+void AlbumView::init() {
+    GoogleAnalytics::sendScreen("sunpetalstudio : AlbumView");
+    demoClass::JOVPromotion_ShowHomeScreenPopup(false);
+    demoClass::JOVPromotion_HideMoreButton();
+    count_ = getNumberOfPhotos();
+
+    createBackground(this, "Complete_PopupBg.png");
+    createSprite(this, "Album_Frame.png", kWindowCentre, 2);
+    createCard();
+    close_ = createSprite(this, "Setting_menu.png", {60, kWindow.height - 60 + 1.5f * I5_Height}, kControlsZ);
+    close_->setScaleY(BtnScaleY);
+    next_ = createSprite(this, "Album_Next.png", {697, 544}, kControlsZ);
+    previous_ = createSprite(this, "Album_Previous.png", {68, 544}, kControlsZ);
+    const Ref<Sprite> plate = createSprite(this, "Album_Frame1.png", {388, 974 + I5_Height}, kControlsZ);
+    counter_ = addLabel(*this, "", 50, plate->position(), kAlbumInk, kControlsZ);
+    showCounter();
+    if (count_ == 0) {
+        for (Node* control : std::initializer_list<Node*>{next_, previous_, counter_}) control->setScale(0);
+    }
+
+    scheduleOnce(&AlbumView::EnableKeyBack, 1);
+    setSwallowsTouches(true);
+    EnableTouch();
+    Touch_Enable();
+}
+
+/// One card stands for the whole pile. It starts with the first photo that can be read.
+void AlbumView::createCard() {
+    for (const int number : photos::recordedNumbers()) {
+        const Ref<Texture> photo = photos::load(number);
+        if (!photo) continue;
+        card_ = addChild(make<PhotoCard>(photo, photos::dateOf(number)), 3, number);
+        card_->setRotation(-5);
+        card_->setScaleX(kMenuSqueeze);  // The map squeezes its height; this keeps Mira in proportion.
+        return;
+    }
+}
+
+bool AlbumView::onTouchBegan(Vec2 finger) {
+    if (close_->hasActions()) return true;
+    if (close_->boundingBox().contains(finger)) {
+        Tap_Sound();
+        close_->runAction(sequence(scaleTo(0.2f, 0.8f, 0.8f * BtnScaleY), scaleTo(0.1f, 1, BtnScaleY),
+                                   call(this, &Node::removeFromParent)));
+    } else if (next_->boundingBox().contains(finger)) {
+        leafTo(current_ >= count_ ? 1 : current_ + 1, *next_);
+    } else if (previous_->boundingBox().contains(finger)) {
+        leafTo(current_ == 1 ? count_ : current_ - 1, *previous_);
+    }
+    return true;
+}
+
+void AlbumView::leafTo(int photo, Sprite& button) {
+    if (count_ == 0) return;
+    Tap_Sound();
+    button.runAction(sequence(scaleTo(0.2f, 0.8f), scaleTo(0.1f, 1)));
+    current_ = photo;
+    changePhoto();
+}
+
+void AlbumView::changePhoto() {
+    showCounter();
+    if (!card_) return;
+    if (const Ref<Texture> photo = photos::load(current_)) card_->setPhoto(photo);
+    card_->setDate(photos::dateOf(current_));
+}
+
+void AlbumView::showCounter() {
+    counter_->setText(formatText("%d / %d", current_, count_));
+    counter_->wrapText(240);
+}
+
+}  // namespace mira

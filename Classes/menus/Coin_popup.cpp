@@ -1,0 +1,114 @@
+#include "menus/Coin_popup.h"
+
+#include "menus/Common_coin_diamond_class.h"
+#include "menus/Labels.h"
+#include "menus/Travel.h"
+#include "shell/Routes.h"
+
+namespace mira {
+namespace {
+
+struct Offer {
+    int coins;
+    int diamonds;
+    const char* button;
+    Vec2 buttonAt;
+    const char* decoration;
+    Vec2 decorationAt;
+    Vec2 labelAt;
+};
+
+constexpr Offer kOffers[] = {
+    {100, 20, "get_More_Coins_03.png", {232, 635}, "get_More_Coins_08.png", {227, 751}, {250, 693}},
+    {600, 100, "get_More_Coins_04.png", {542, 635}, "get_More_Coins_07.png", {541, 751}, {570, 693}},
+    {1500, 200, "get_More_Coins_05.png", {232, 314}, "get_More_Coins_08.png", {227, 427}, {250, 370}},
+};
+
+}  // namespace
+
+void Coin_popup::init() {
+    demoClass::JOVPromotion_ShowHomeScreenPopup(false);
+    demoClass::JOVPromotion_HideMoreButton();
+    // The popup has a bar of its own, out of sight: its screen name is how the analytics count an exchange.
+    Common_coin_diamond_class::addTo(this, 100)->setPosition(kParked);
+    createBackground(this, "PopUp_Bg.png");
+    createOffers();
+    dropIn();
+    CreateSkipPopup();
+    openForPlay();
+    setSwallowsTouches(true);
+}
+
+void Coin_popup::createOffers() {
+    offers_ = addChild(make<Layer>(), 1);
+    createBackground(offers_, "get_More_Coins_popup.png");
+    createSprite(offers_, "get_More_Coins_images.png", {387, 942});
+    close_ = createSprite(offers_, "get_More_Coins_close.png", {704, 954});
+    for (const Offer& offer : kOffers) {
+        offerButtons_.push_back(createSprite(offers_, offer.button, offer.buttonAt));
+        createSprite(offers_, offer.decoration, offer.decorationAt);
+        addLabel(*offers_, std::to_string(offer.coins), 30, offer.labelAt);
+    }
+}
+
+void Coin_popup::dropIn() {
+    constexpr Vec2 kRest{0, -60};
+    offers_->setPosition({0, 1500});
+    offers_->runAction(sequence(moveTo(1, kRest), jumpTo(1, kRest, 100, 1), jumpTo(1, kRest, 50, 1),
+                                jumpTo(1, kRest, 25, 1)));
+    offers_->runAction(sequence(wait(0.5f), SoundAction::create("pop up Window open.mp3", 1)));
+}
+
+void Coin_popup::CreateSkipPopup() {
+    notEnough_ = addChild(make<Question>("Sorry! You don't have enough    Do you want to get more ?"), 50);
+    createSprite(notEnough_, "Common_Diomonds.png", {316, 573});  // The message leaves a gap for it.
+}
+
+bool Coin_popup::onTouchBegan(Vec2 finger) {
+    const bool isLeaving = hasActions();
+    if (isLeaving || notEnough_->isBusy()) return true;
+
+    if (notEnough_->isOpen()) {
+        answerQuestion(notEnough_->answerAt(toWorld(finger)));
+    } else {
+        tapOffers(offers_->toLocal(toWorld(finger)));
+    }
+    return true;
+}
+
+void Coin_popup::tapOffers(Vec2 point) {
+    if (close_->boundingBox().contains(point)) {
+        TapSound();
+        if (isLevelScreen) demoClass::JOVPromotion_ShowMoreButton();
+        return dismiss();
+    }
+    for (size_t offer = 0; offer < offerButtons_.size(); ++offer) {
+        if (!offerButtons_[offer]->boundingBox().contains(point)) continue;
+        TapSound();
+        return checkValue(offer);
+    }
+}
+
+void Coin_popup::checkValue(size_t offer) {
+    if (wallet::exchange(kOffers[offer].diamonds, kOffers[offer].coins)) {
+        logDebug("coinnnn %d", wallet::coins());
+        return dismiss();
+    }
+    offers_->setScale(0);
+    notEnough_->open(0.2f);
+}
+
+void Coin_popup::answerQuestion(Answer answer) {
+    if (answer == Answer::None) return;
+    Tap_Sound();
+    if (answer == Answer::No) return dismiss();
+
+    notEnough_->close(0);
+    // Any level is left for good, so the hub must lead back to the map and not to what lies under it.
+    which_level = 0;
+    travelTo(routes::hubScene());
+}
+
+void Coin_popup::dismiss() { runAction(removeSelf()); }
+
+}  // namespace mira

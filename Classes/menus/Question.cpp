@@ -1,0 +1,55 @@
+#include "menus/Question.h"
+
+#include "menus/Labels.h"
+#include "shell/Language.h"
+
+namespace mira {
+namespace {
+
+constexpr float kTextSize = 50;
+constexpr float kTextHeight = 300;
+constexpr Color kTextColor{255, 0, 0};
+constexpr float kHalfwayScale = 0.8f;
+
+void writeOn(Sprite& button, const char* blankImage, const char* textKey, float shift) {
+    button.setImage(blankImage);
+    addLabel(button, JovMultiLanguageString(textKey), kTextSize,
+             button.contentSize().centre() + Vec2{shift, 0});
+}
+
+}  // namespace
+
+Question::Question(const std::string& textKey, float textWidth) {
+    setScale(0);
+    createBackground(this, "PopUp_Bg.png");
+    createBackground(this, "Common_Skip_panel.png");
+    yes_ = createSprite(this, "Common_yes.png", {250, 218});
+    no_ = createSprite(this, "Common_NO.png", {534, 218});
+    message_ = addLabel(*this, JovMultiLanguageString(textKey), kTextSize, kWindowCentre, kTextColor);
+    message_->setDimensions({textWidth, kTextHeight});
+}
+
+void Question::fitToLanguage() {
+    if (LanguageID == kEnglish) return;
+    message_->setScale(0.8f);
+    writeOn(*yes_, "Common_Blank_yes.png", "Yes   ",
+            20);  // The shift makes up for the word's trailing blanks.
+    writeOn(*no_, "Common_Blank_no.png", "No", 0);
+}
+
+void Question::open(float stepSeconds) {
+    runAction(sequence(scaleTo(stepSeconds, kHalfwayScale), scaleTo(stepSeconds, 1)));
+}
+
+void Question::close(float stepSeconds) {
+    runAction(sequence(scaleTo(stepSeconds, kHalfwayScale), scaleTo(stepSeconds, 0)));
+}
+
+Answer Question::answerAt(Vec2 windowPoint) const {
+    if (scale() != 1 || isBusy()) return Answer::None;
+    if (yes_->worldBox().contains(windowPoint)) return Answer::Yes;
+    if (no_->worldBox().contains(windowPoint)) return Answer::No;
+    return Answer::None;
+}
+
+}  // namespace mira

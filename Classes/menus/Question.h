@@ -1,0 +1,35 @@
+// The yes-or-no panel, over a veil. It is built closed; its owner opens it and hands it the taps.
+#pragma once
+
+#include "shell/Common/Common.h"
+
+namespace mira {
+
+enum class Answer { None, Yes, No };
+
+class Question : public Layer {
+public:
+    /// `textKey` names the message in the text table.
+    explicit Question(const std::string& textKey, float textWidth = 550);
+
+    Label& message() const { return *message_; }
+    /// Unless the language is English, swaps the picture buttons for blank ones with the language's words.
+    void fitToLanguage();
+
+    // Both go in two steps of this length. A length of 0 takes effect in the next step of the game.
+    void open(float stepSeconds);
+    void close(float stepSeconds);
+
+    bool isOpen() const { return scale() > 0; }
+    /// While it opens or closes.
+    bool isBusy() const { return hasActions(); }
+    /// The button under a point of the window. None until the panel is fully open.
+    Answer answerAt(Vec2 windowPoint) const;
+
+private:
+    Ref<Sprite> yes_;
+    Ref<Sprite> no_;
+    Ref<Label> message_;
+};
+
+}  // namespace mira
