@@ -1,8 +1,10 @@
 #include "shell/Routes.h"
 
+#include "menus/MainScreen.h"
+
 namespace mira::routes {
 
-Ref<Scene> titleScene() { return make<Scene>(); }
+Ref<Scene> titleScene() { return MainScreen::createScene(); }
 
 Ref<Scene> levelScene(int level) {
     switch (level) {

@@ -1,4 +1,5 @@
 // The title screen's column of buttons: the music switch, the sound-effect switch and share.
+#include "engine/core/Cache.h"
 #include "menus/MainScreen.h"
 
 namespace mira {

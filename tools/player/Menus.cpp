@@ -70,7 +70,8 @@ void tapOffer(Player& player, int offer) { player.tap(formatText("get_More_Coins
 void exchangeDiamonds(Player& player, int offer) {
     openExchange(player);
     tapOffer(player, offer);
-    player.waitUntil("the exchange to close", [&] { return !player.sees("PopUp_Bg.png"); }, 1);
+    player.waitUntil(
+        "the exchange to close", [&] { return !player.sees("PopUp_Bg.png"); }, 1);
 }
 
 void tapDiamondPlus(Player& player) { tapPlusOf(player, "Common_coin_images_01.png"); }
