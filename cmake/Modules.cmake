@@ -26,3 +26,10 @@ function(mira_module target folder)
   target_include_directories(${target} PUBLIC ${root})
   target_link_libraries(${target} PUBLIC ${ARG_USES})
 endfunction()
+
+# mira_program(<name> <source> <libraries>...): a program in bin/, which finds the baked assets beside that folder.
+function(mira_program name source)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  add_dependencies(${name} baked_assets)
+endfunction()

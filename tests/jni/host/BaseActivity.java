@@ -1,0 +1,5 @@
+package org.mirasbigday;
+
+final class BaseActivity {
+    static void showInterstitialAd() { HostTest.calls.add("showInterstitialAd"); }
+}

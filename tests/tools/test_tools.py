@@ -1,0 +1,96 @@
+"""The baker and the driver, run as their users run them. Usage: test_tools.py BAKER DRIVER"""
+
+import json
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BAKER, DRIVER = sys.argv[1:3]
+
+
+def sheet(body):
+    return f'<svg xmlns="http://www.w3.org/2000/svg">{body}</svg>'
+
+
+def size_of(png):
+    return struct.unpack(">II", png.read_bytes()[16:24])
+
+
+class InScratchFolder(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+
+class Baker(InScratchFolder):
+    def setUp(self):
+        super().setUp()
+        self.sources, self.out = self.folder / "sources", self.folder / "out"
+        self.sources.mkdir()
+        self.write("kit.svg", sheet('<circle id="ball" r="4"/>'))
+        self.write("toys.svg", sheet(
+            '<svg data-picture="Ball.png" width="8" height="8"><use href="kit.svg#ball"/></svg>'
+            '<svg data-picture="Box.png" width="8" height="8" data-size="6x4"><rect width="8" height="8"/></svg>'))
+
+    def write(self, name, text):
+        (self.sources / name).write_text(text)
+
+    def bake(self):
+        command = [sys.executable, BAKER, "--sources", self.sources, "--out", self.out]
+        return subprocess.run(command, capture_output=True, text=True)
+
+    def test_bakes_only_what_changed_and_removes_what_is_gone(self):
+        self.assertIn("baked 3 of 3", self.bake().stdout)
+        self.assertEqual(size_of(self.out / "Box.png"), (6, 4))
+        self.write("kit.svg", sheet('<circle id="ball" r="7"/>'))
+        self.assertIn("baked 1 of 3", self.bake().stdout)
+        (self.sources / "toys.svg").unlink()
+        self.bake()
+        self.assertEqual(list(self.out.glob("*.png")), [])
+
+    def test_a_broken_source_stops_the_build_and_is_named(self):
+        for name, text in {
+            "cut.svg": "<svg",
+            "dangling.svg": sheet('<svg data-picture="A.png" width="8" height="8"><use href="kit.svg#bat"/></svg>'),
+            "twice.svg": sheet('<svg data-picture="Box.png" width="8" height="8"/>'),
+            "sizeless.svg": sheet('<svg data-picture="A.png"/>'),
+            "cut.plist": "<plist><dict>",
+            "boneless.rig.json": '{"sheets": [], "bones": [], "slots": [{"name": "a", "bone": "b"}], "animations": {}}',
+        }.items():
+            with self.subTest(name):
+                self.write(name, text)
+                result = self.bake()
+                (self.sources / name).unlink()
+                self.assertNotEqual(result.returncode, 0)
+                self.assertRegex(result.stderr, f"^error: .*{name}")
+
+
+class Driver(InScratchFolder):
+    def drive(self, *commands, data="data"):
+        run = subprocess.run([DRIVER, "--data", self.folder / data, "--seed", "7", "--size", "300x480"],
+                             input="\n".join(commands), capture_output=True, text=True, check=True)
+        return [json.loads(line) for line in run.stdout.splitlines()]
+
+    def test_answers_every_line_and_goes_on_after_an_error(self):
+        *errors, _, _, first, second, bench = self.drive(
+            "dance", "wait", "wait -1", "down 1 2 3", "set A [1]", f"shot {self.folder}/nowhere/a.png",
+            'set Nickname "Little Mira"', "wait 4", "state", "state", "bench 3")
+        self.assertTrue(all("error" in answer for answer in errors), errors)
+        self.assertEqual((first["time"], first["screens"], first["looping"]), (4, ["MainScreen"], ["main music.mp3"]))
+        self.assertEqual(first["settings"]["Nickname"], "Little Mira")
+        self.assertIn(["sendScreen", "KDPW : MainScreen"], first["host"])
+        self.assertIn("character.json", [node.get("skeleton") for node in first["nodes"]])
+        self.assertEqual(second["host"], [])
+        self.assertGreater(bench["frame_ms"]["p50"], bench["step_ms"]["p50"])
+
+    def test_the_same_seed_and_commands_give_the_same_picture(self):
+        for name in "ab":
+            self.drive("wait 4", "down 356 105", "up 356 105", "wait 3", f"shot {self.folder}/{name}.png", data=name)
+        self.assertEqual(size_of(self.folder / "a.png"), (300, 480))
+        self.assertEqual((self.folder / "a.png").read_bytes(), (self.folder / "b.png").read_bytes())
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
