@@ -1,0 +1,167 @@
+#include "levels/treatment/RewardBoard.h"
+
+#include <numeric>
+
+namespace mira {
+namespace {
+
+struct Card {
+    Vec2 frame, coin, tick, label;
+};
+
+constexpr Card kCards[] = {
+    {.frame = {232, 748}, .coin = {242, 690}, .tick = {321, 699}, .label = {164, 690}},
+    {.frame = {537, 748}, .coin = {551, 690}, .tick = {626, 700}, .label = {467, 690}},
+    {.frame = {232, 571}, .coin = {242, 512}, .tick = {321, 520}, .label = {164, 515}},
+    {.frame = {537, 571}, .coin = {551, 512}, .tick = {626, 520}, .label = {467, 515}},
+    {.frame = {231, 390}, .coin = {242, 332}, .tick = {321, 339}, .label = {164, 331}},
+    {.frame = {537, 390}, .coin = {551, 332}, .tick = {626, 339}, .label = {467, 331}},
+};
+
+constexpr const char* kCoin = "Common_Coins.png";
+constexpr Color kCoinTextColor{187, 119, 18};
+constexpr float kIconScale = 0.9f;
+constexpr Vec2 kCounterCoin{203, 169};
+constexpr float kFlightSeconds = 0.5f;
+constexpr int kCardsZ = 1;
+constexpr int kBurstZ = 10;
+constexpr int kFlyingCoinZ = 20;
+
+Ref<Label> addLabel(Node* parent, const std::string& text, float size, Vec2 position) {
+    Ref<Label> label = parent->addChild(make<Label>(text, kFont, size));
+    label->setPosition(position);
+    return label;
+}
+
+}  // namespace
+
+float Reward::countSeconds() const {
+    const float opening = pace.delay + (pace.bounces ? RewardBoard::kBounceSeconds : 0);
+    if (finished.empty()) return opening;
+    return opening + pace.firstTick + pace.tickGap * float(finished.size() - 1) + kFlightSeconds;
+}
+
+std::vector<int> firstRows(int count) {
+    std::vector<int> rows(std::max(count, 0));
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+}
+
+RewardBoard::RewardBoard()
+    : Board("common_panel.png"),
+      okButton_(createSprite(this, "common_OK.png", 395, 55)),
+      closeButton_(addCloseButton("Setting_close.png", {700, 940})),
+      cards_(addChild(make<Node>(), kCardsZ)) {
+    createSprite(this, "common_reward_02.png", 395, 234);
+    createCounter();
+}
+
+void RewardBoard::createCounter() {
+    constexpr Vec2 kTrack{375, 167};
+    // The fill starts beside the coin that is drawn on the track's left end.
+    constexpr Vec2 kFillFromTrack{29, 0};
+    createSprite(this, "common_Progreess_01.png", kTrack);
+    progress_ = addChild(make<ProgressTimer>("common_Progreess_02.png"));
+    progress_->setPosition(kTrack + kFillFromTrack);
+    pointsLabel_ = addLabel(this, "0", 27, {360, 173});
+    totalLabel_ = addLabel(this, "", 27, {412, 173});
+}
+
+void RewardBoard::open(Reward reward, bool isSkipped) {
+    reward_ = std::move(reward);
+    reward_.rows = reward_.rows.first(std::min(reward_.rows.size(), std::size(kCards)));
+    std::erase_if(reward_.finished, [this](int row) { return row < 0 || row >= std::ssize(reward_.rows); });
+    isOnOffer_ = true;
+    coinsToLand_ = int(reward_.finished.size());
+    points_ = percent_ = 0;
+    if (!reward_.pace.showsLastCount) showCount();
+    closeButton_->setVisible(isSkipped);
+    layOutCards();
+
+    audio().playEffect(reward_.pace.fanfare);
+    stopAllActions();
+    runAction(sequence(wait(reward_.pace.delay), reward_.pace.bounces ? bounce() : scaleTo(0, 1),
+                       call(this, &RewardBoard::FillProgreess)));
+}
+
+void RewardBoard::layOutCards() {
+    cards_->removeAllChildren();
+    ticks_.clear();
+    flyingCoins_.clear();
+    int total = 0;
+    for (size_t i = 0; i < reward_.rows.size(); ++i) {
+        const RewardRow& row = reward_.rows[i];
+        const Card& card = kCards[i];
+        createSprite(cards_, "common_reward_01.png", card.frame);
+        addPicture(cards_, row.picture);
+        addPicture(cards_, {kCoin, card.coin, kIconScale});
+        addLabel(cards_, std::to_string(row.coins), 30, card.label)->setColor(kCoinTextColor);
+        ticks_.push_back(addPicture(cards_, {"common_right.png", card.tick, 0}));
+        flyingCoins_.push_back(createSprite(cards_, kCoin, card.tick, kFlyingCoinZ));
+        flyingCoins_.back()->setVisible(false);
+        total += row.coins;
+    }
+    totalLabel_->setText("/" + std::to_string(total));
+}
+
+void RewardBoard::FillProgreess() {
+    const RewardPace& pace = reward_.pace;
+    float delay = pace.firstTick;
+    for (const int row : reward_.finished) {
+        ticks_[row]->runAction(sequence(wait(delay), scaleTo(pace.tickGrowth, kIconScale),
+                                        call([this, row] { DisplayParticle(kCards[row].tick); })));
+        flyingCoins_[row]->runAction(sequence(wait(delay), show(), moveTo(kFlightSeconds, kCounterCoin),
+                                              hide(),
+                                              call([this, row] { IncresePoint(reward_.rows[row]); })));
+        delay += pace.tickGap;
+    }
+}
+
+void RewardBoard::DisplayParticle(Vec2 tick) {
+    AddParticle(cards_, "rewardcoin.plist", tick, false, true, kBurstZ);
+    audio().playEffect("Tik mark particle.mp3");
+}
+
+void RewardBoard::IncresePoint(const RewardRow& row) {
+    --coinsToLand_;
+    points_ += row.coins;
+    percent_ += row.percent;
+    logDebug("nvjhdfhdf%d", percent_);
+    showCount();
+}
+
+void RewardBoard::showCount() {
+    pointsLabel_->setText(std::to_string(points_));
+    progress_->setPercentage(float(percent_));
+}
+
+bool RewardBoard::canLeave() const {
+    return isOnOffer_ && isSettled() && (coinsToLand_ == 0 || reward_.pace.canLeaveEarly);
+}
+
+std::optional<int> RewardBoard::leave(float stepSeconds) {
+    if (!canLeave()) return std::nullopt;
+    isOnOffer_ = false;
+    for (const Ref<Node>& part : cards_->children()) part->stopAllActions();
+    close(stepSeconds);
+    return points_;
+}
+
+void DoneParticle(Node* level, int z) {
+    struct Burst {
+        Vec2 at;
+        Color start, end;
+    };
+    constexpr Color kRed{255, 0, 0}, kGreen{0, 255, 0}, kYellow{255, 255, 0}, kBlue{0, 0, 255};
+    constexpr Burst kBursts[] = {{{56, 792}, kRed, kRed},
+                                 {{688, 791}, kGreen, kGreen},
+                                 {{64, 225}, kYellow, kWhite},
+                                 {{695, 253}, kBlue, kBlue}};
+    for (const Burst& burst : kBursts) {
+        Ref<ParticleSystem> particles = AddParticle(level, "rewardparti1.plist", burst.at, false, true, z);
+        particles->setStartColor(burst.start);
+        particles->setEndColor(burst.end);
+    }
+}
+
+}  // namespace mira
