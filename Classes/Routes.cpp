@@ -1,5 +1,6 @@
 #include "shell/Routes.h"
 
+#include "levels/nose/Noseview.h"
 #include "menus/MainScreen.h"
 
 namespace mira::routes {
@@ -8,7 +9,8 @@ Ref<Scene> titleScene() { return MainScreen::createScene(); }
 
 Ref<Scene> levelScene(int level) {
     switch (level) {
-            // 1: the nose
+        // 1: the nose
+        case 1: return Noseview::createScene();
 
             // 2: the finger
 

@@ -1,0 +1,224 @@
+#include "levels/nose/Noseview4.h"
+
+namespace mira {
+namespace {
+
+struct Stitch {
+    Vec2 mark;
+    /// Where the needle spins.
+    Vec2 needle;
+};
+
+constexpr Stitch kStitches[] = {
+    {{376, 765}, {350, 730}}, {{377, 716}, {350, 683}}, {{376, 658}, {350, 622}}, {{376, 602}, {350, 567}}};
+constexpr float kStitchArrowX = 318;
+constexpr Vec2 kPlasterPlaces[] = {{376, 733}, {376, 650}, {376, 565}};
+
+// clang-format off
+constexpr NoseStep kSteps[] = {
+    {.trayTool = "Noseview4_paneltool1.png", .rest = {390, 43},
+     .dragTool = "Noseview4_movetool1.png", .lift = {0, 50}, .reach = {20, 40}, .reachScale = 0.5f},
+    {.trayTool = "Noseview4_paneltool2.png", .rest = {379, 40}, .voice = "Again apply some oinment.mp3", .pulse = 0.3f,
+     .dragTool = "Noseview4_movetool2.png", .reach = {-140, -40}, .arrow = {339, 597}},
+    {.trayTool = "Noseview4_paneltool3.png", .rest = {400, 43}, .voice = "Apply the bandage.mp3", .pulse = 0.5f,
+     .dragTool = "Noseview4_movetool3.png", .lift = {0, 50}, .arrow = {321, 766}},
+    {.trayTool = "Noseview4_paneltool4.png", .rest = {403, 43}, .voice = "Select your favorite  bandage.mp3", .pulse = 0.5f},
+};
+
+constexpr ToolPicture kNotices[] = {
+    {"Noseview4_paneltool1.png", {257, 683}, 0.4f},
+    {"Noseview4_paneltool2.png", {510, 684}, 0.4f, 30},
+    {"Noseview4_paneltool3.png", {252, 503}, 0.5f},
+    {"Noseview4_paneltool4.png", {513, 508}, 0.4f},
+};
+
+constexpr RewardRow kRewards[] = {
+    {.picture = {"Noseview4_paneltool1.png", {204, 765}, 0.5f}, .coins = 60, .percent = 50},
+    {.picture = {"Noseview4_paneltool2.png", {514, 767}, 0.4f}, .coins = 20, .percent = 16},
+    {.picture = {"Noseview4_paneltool3.png", {196, 587}, 0.4f}, .coins = 20, .percent = 16},
+    {.picture = {"Noseview4_paneltool4.png", {515, 592}, 0.4f}, .coins = 20, .percent = 16},
+};
+// clang-format on
+
+constexpr NosePlan kPlan{
+    .name = "Noseview4",
+    .openingLine = "LEts stitch it.mp3",
+    .layout = closeUpLayout(8, 11),
+    .face = "Noseview_final.png",
+    .background = "Noseview2_bg1.png",
+    .dragToolZ = 10,
+    .steps = kSteps,
+    .notices = kNotices,
+    .rewards = kRewards,
+};
+
+constexpr int kOnNoseZ = 6;
+constexpr Rect kMiddleOfWound{324, 573, 100, 90};
+constexpr Rect kTopOfWound{335, 710, 100, 80};
+
+}  // namespace
+
+Noseview4::Noseview4() : Creatable(kPlan) {}
+
+void Noseview4::Create_PlayArea() {
+    Sprite& plasterBox = trayTool(Step::Plasters);
+    lock_ = createSprite(&plasterBox, "Unlock_Lock.png", plasterBox.contentSize().centre());
+    lock_->setScale(0.4f);
+    lock_->setVisible(!UnlockPopup::isBought());
+
+    wound_ = createSprite(this, "Noseview2_Imjury_3.png", 377, 653, kOnNoseZ);
+    wound_->setOpacity(150);
+    for (const Stitch& stitch : kStitches) {
+        stitchMarks_.push_back(createSprite(this, "Noseview_stich_single.png", stitch.mark, kOnNoseZ));
+        stitchMarks_.back()->setVisible(false);
+    }
+    ointment_ = addChild(make<Ointment>(Vec2{398, 659}, Vec2{398, 584}), kOnNoseZ);
+    bandage_.setTrail(createSprite(this, "Noseview4_movetool5.png", 378, 788, kOnNoseZ));
+    chooser_ = addChild(make<BandageChooser>(), 9);
+    unlockPopup_ = addChild(make<UnlockPopup>(), 110);
+}
+
+// Touches and the back key.
+
+bool Noseview4::onTouchBegan(Vec2 finger) {
+    if (!unlockPopup_->isInTheWay()) return NoseScene::onTouchBegan(finger);
+    touchUnlockPopup(toWorld(finger));
+    return true;
+}
+
+void Noseview4::onBackKey() {
+    if (!unlockPopup_->isInTheWay()) return NoseScene::onBackKey();
+    if (unlockPopup_->isSettled()) closeUnlockPopup(0, 1.1f);
+}
+
+void Noseview4::touchTrayTool(Vec2 finger) {
+    if (step<Step>() == Step::Plasters) return touchPlasterBox();
+    if (step<Step>() != Step::Needle) return NoseScene::touchTrayTool(finger);
+    if (stitches_ == std::size(kStitches)) return;
+    NoseScene::touchTrayTool(finger);
+    pointAt({kStitchArrowX, kStitches[stitches_].mark.y});
+}
+
+void Noseview4::useTool(const Rect& reach) {
+    switch (step<Step>()) {
+        case Step::Needle:
+            if (reach.intersects(stitchMarks_[stitches_]->boundingBox())) stitch();
+            return;
+        case Step::Tube:
+            if (reach.intersects(kMiddleOfWound)) squeezeTube(*ointment_, {534, 708});
+            return;
+        case Step::Bandage:
+            if (reach.intersects(kTopOfWound)) layRoll();
+            return;
+        case Step::Plasters: return;
+    }
+}
+
+void Noseview4::touchScene(Vec2 finger) {
+    ointment_->touch(finger);
+    bandage_.touch(finger);
+    if (const auto choice = chooser_->touch(finger)) stickPlaster(*choice);
+}
+
+void Noseview4::strokeScene(Vec2 finger) {
+    drawStroke(bandage_, finger, "Bandaid.mp3");
+    if (ointment_->rub()) finishStep(wound_->position());
+}
+
+void Noseview4::releaseScene() {
+    ointment_->release();
+    bandage_.release();
+}
+
+// The needle and the bandage.
+
+void Noseview4::stitch() {
+    dragTool().setPosition(kStitches[stitches_++].needle);
+    dragTool().runAction(sequence(rotateBy(0.5f, -360), call(this, &Noseview4::Stitch_Action)));
+    hints().HideArrowHint();
+    playLater(0.1f, "Stitch.mp3", 0.65f);
+    if (stitches_ == 2) audio().playEffect("Be careful 2.mp3");
+    CommonToolDone();
+}
+
+void Noseview4::Stitch_Action() {
+    wound_->setImage(getFormatedString("Noseview4_stitch%d.png", int(stitches_)));
+    returnTool();
+    CommonToolDone();
+    if (stitches_ < std::size(kStitches)) return;
+    bursts().ResetParticle(false, wound_->position(), 0.5f);
+    countFinishedTool();
+    scheduleOnce(&Noseview4::ToolExit, 1);
+}
+
+void Noseview4::layRoll() {
+    dragTool().setPosition({365, 741});
+    dragTool().setRotation(90);
+    bandage_.lay(&dragTool());
+    hints().ShowArrowHint({293, 723}, kPointsDown, 0, Bounce::Up);
+    CommonToolDone();
+}
+
+// The plasters.
+
+void Noseview4::touchPlasterBox() {
+    Tap_Sound();
+    stillTrayTool();
+    if (lock_->isVisible()) {
+        // Keeps the bar, which lies under the veil, from taking taps.
+        ispopupopen = true;
+        return unlockPopup_->open();
+    }
+    pointAt({290, 646});
+    chooser_->open();
+    Touch_Method(1.1f);
+}
+
+void Noseview4::touchUnlockPopup(Vec2 windowPoint) {
+    if (unlockPopup_->isCloseAt(windowPoint)) {
+        Tap_Sound();
+        return closeUnlockPopup(Board::kStepSeconds, 0.5f);
+    }
+    if (!unlockPopup_->isUnlockAt(windowPoint)) return;
+    Tap_Sound();
+    Touch_Method(0.5f);
+    if (!unlockPopup_->buy()) return;
+    ispopupopen = false;
+    lock_->setVisible(false);
+    bursts().ResetParticle(false, trayTool().position(), 0.6f);
+    // The box needs another tap now.
+    ScaleInOutEffectCall();
+}
+
+void Noseview4::closeUnlockPopup(float stepSeconds, float lockSeconds) {
+    ispopupopen = false;
+    unlockPopup_->close(stepSeconds);
+    Touch_Method(lockSeconds);
+}
+
+void Noseview4::stickPlaster(const BandageChooser::Choice& choice) {
+    constexpr float kFlightSeconds = 0.5f;
+    const Vec2 place = kPlasterPlaces[plasters_++];
+    createSprite(this, choice.picture, choice.from, kOnNoseZ)->runAction(moveTo(kFlightSeconds, place));
+    bursts().ResetParticle(false, place, kFlightSeconds);
+    Touch_Method(0.8f);
+    if (plasters_ < std::size(kPlasterPlaces)) return;
+
+    chooser_->closeAfter(kFlightSeconds);
+    countFinishedTool();
+    finishTreatment(2);
+}
+
+// The first scene, waiting underneath, pays for this one and ends the level.
+
+void Noseview4::onRewardAccepted(int /*coins*/, Pressed /*pressed*/) {
+    Touch_Disable();
+    Redirect();
+}
+
+void Noseview4::Redirect() {
+    Is_viewdone = 1;
+    director().popScene();
+}
+
+}  // namespace mira
