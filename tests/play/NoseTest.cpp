@@ -1,0 +1,266 @@
+#include "player/Menus.h"
+#include "player/NoseWalkthrough.h"
+#include "support/Playing.h"
+
+namespace mira {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr const char* kRewardBoard = "common_panel.png";
+constexpr const char* kNoticeBoard = "common_Notice_popup.png";
+constexpr const char* kQuestion = "Common_Skip_panel.png";
+constexpr const char* kPlasterBox = "Noseview4_paneltool4.png";
+
+class Nose : public Playing {
+protected:
+    void start(int diamonds = 20) {
+        menus::startWith(player, 1, 0, diamonds);
+        menus::goToMap(player);
+        menus::enterLevel(player, 1);
+    }
+
+    /// From the step `first` up to, but without, the step `until`.
+    void play(const std::string& first, const std::string& until) {
+        const Walkthrough all = noseWalkthrough();
+        player.play({std::ranges::find(all, first, &Step::name), all.end()}, until);
+    }
+
+    /// Long enough for any popup to come to rest, and until input is back.
+    void settle() {
+        player.wait(1.5);
+        player.waitForInput();
+    }
+
+    void back() {
+        player.back();
+        settle();
+    }
+
+    void tap(const std::string& picture) {
+        player.tap(picture);
+        settle();
+    }
+
+    void skipToBoard() {
+        tap("Common_skip.png");
+        tap("Common_yes.png");
+    }
+
+    void skipScenes(int count) {
+        for (int i = 0; i < count; ++i) {
+            skipToBoard();
+            tap("common_OK.png");
+        }
+    }
+
+    void reachPlasterBox(int diamonds) {
+        start(diamonds);
+        skipScenes(3);
+        play("stitch 1", "plaster box");
+    }
+
+    size_t ticks() { return player.findAll("common_right.png").size(); }
+    std::vector<std::string> miraWears() { return player.find("Girl.json").value().slots; }
+};
+
+TEST_F(Nose, FullPlayPaysEachBoardAndReturnsToTheMap) {
+    start();
+    play("glasses", "cotton bud");
+    EXPECT_EQ(player.coins(), 110);
+    play("cotton bud", "tweezers");
+    EXPECT_EQ(player.coins(), 110 + 125);
+    play("tweezers", "reward 4");
+    EXPECT_EQ(player.coins(), 110 + 125 + 90);
+    EXPECT_THAT(player.screens(), ElementsAre("Noseview", "Noseview4"));
+    play("reward 4", "map");
+    EXPECT_EQ(player.find("Girl.json").value().animation, "Laugh");
+    play("map", {});
+
+    EXPECT_EQ(player.coins(), 110 + 125 + 90 + 120);
+    EXPECT_EQ(player.diamonds(), 0);
+    EXPECT_THAT(player.screens(), ElementsAre("LevelScreen"));
+    for (const char* line :
+         {"Remove her specs.mp3", "Its xray time.mp3", "Drag the light.mp3", "Make a cut.mp3",
+          "Put a supporter.mp3", "Select your favorite  bandage.mp3", "FUll Partical.mp3"}) {
+        EXPECT_EQ(player.timesHeard(line), 1) << line;
+    }
+}
+
+TEST_F(Nose, ThePlastersAreBoughtOnceAndForAll) {
+    reachPlasterBox(45);
+    play("plaster box", "plasters");
+    EXPECT_EQ(player.diamonds(), 25);
+
+    player.restart();
+    menus::goToMap(player);
+    menus::enterLevel(player, 1);
+    skipScenes(3);
+    play("stitch 1", {});
+    EXPECT_EQ(player.diamonds(), 25);
+}
+
+TEST_F(Nose, SkippedScenesPayWhatTheirBoardsCounted) {
+    start();
+    play("glasses", "syringe");
+    skipScenes(1);
+    EXPECT_EQ(player.coins(), 40);
+    play("cotton bud", "knife");
+    skipScenes(2);
+    EXPECT_EQ(player.coins(), 40 + 35);
+    skipToBoard();
+    player.tap("common_OK.png");
+    player.wait(1);
+    EXPECT_FALSE(player.sees("Noseview_paneltool4.png")) << "the tool that was skipped in the first scene";
+    EXPECT_FALSE(player.sees(kRewardBoard));
+    menus::awaitMap(player);
+    EXPECT_EQ(player.coins(), 40 + 35 + 120);
+}
+
+TEST_F(Nose, ClosingASkippedBoardPaysNothingAndPlayGoesOn) {
+    start();
+    play("glasses", "x-ray");
+    skipToBoard();
+    EXPECT_EQ(ticks(), 1u);
+    tap("Setting_close.png");
+    skipToBoard();
+    back();
+    EXPECT_FALSE(player.sees(kRewardBoard));
+    EXPECT_EQ(player.coins(), 0);
+
+    play("x-ray", "reward 1");
+    EXPECT_FALSE(player.sees("Setting_close.png"));
+    play("reward 1", "cotton bud");
+    EXPECT_EQ(player.coins(), 110);
+}
+
+TEST_F(Nose, ABoardPaysItsFullCountOnceHoweverItIsHammered) {
+    start();
+    play("glasses", "count 1");
+    const Vec2 ok = player.waitFor("common_OK.png").centre();
+    while (player.screen() == "Noseview" && player.driver().time() < 120) {
+        player.back();
+        player.tap(ok);
+    }
+    player.tap(ok);
+    settle();
+    EXPECT_EQ(player.coins(), 110);
+    EXPECT_THAT(player.screens(), ElementsAre("Noseview", "Noseview2"));
+}
+
+TEST_F(Nose, BackClosesEachPopupAndOtherwiseAsksWhetherToLeave) {
+    start();
+    play("glasses", "x-ray");
+    tap("common_Notice_popup_Front.png");
+    player.snap("notice board");
+    EXPECT_EQ(ticks(), 1u);
+    back();
+    EXPECT_FALSE(player.sees(kNoticeBoard));
+
+    tap("Common_skip.png");
+    player.snap("skip question");
+    back();
+    EXPECT_FALSE(player.sees(kQuestion));
+
+    menus::openExchange(player);
+    settle();
+    back();
+    EXPECT_FALSE(player.sees("PopUp_Bg.png"));
+
+    back();
+    EXPECT_TRUE(player.sees(kQuestion));
+    back();
+    EXPECT_FALSE(player.sees(kQuestion));
+    play("x-ray", "syringe");
+}
+
+TEST_F(Nose, BackAcceptsTheLastBoardAndEndsTheLevel) {
+    reachPlasterBox(20);
+    play("plaster box", "reward 4");
+    player.back();
+    menus::awaitMap(player);
+    EXPECT_EQ(player.coins(), 120);
+}
+
+TEST_F(Nose, LeavingFromALaterSceneLeavesTheMapAlone) {
+    start();
+    skipScenes(2);
+    menus::leaveLevel(player);
+    EXPECT_THAT(player.screens(), ElementsAre("LevelScreen"));
+}
+
+TEST_F(Nose, ATapOnEitherLensTakesTheGlassesOff) {
+    menus::goToMap(player);
+    for (const float x : {290.f, 470.f}) {
+        menus::enterLevel(player, 1);
+        ASSERT_THAT(miraWears(), Contains("Googles"));
+        player.tap(Vec2{x, 634});
+        EXPECT_THAT(miraWears(), Not(Contains("Googles"))) << x;
+        menus::leaveLevel(player);
+    }
+}
+
+TEST_F(Nose, AMissedDropReturnsTheToolEvenOneSnatchedAsItSlidesIn) {
+    constexpr const char* kIceBag = "Noseview_paneltool2.png";
+    start();
+    play("glasses", "ice bag");
+    player.waitUntil("the ice bag", [&] { return player.sees(kIceBag); });
+    player.drag({760, 110}, {600, 400});
+    EXPECT_FALSE(player.sees(kIceBag));
+    settle();
+
+    EXPECT_FALSE(player.sees("Noseview_paneltool2_1.png"));
+    EXPECT_NEAR(player.waitFor(kIceBag).centre().x, 379, 1);
+    EXPECT_TRUE(player.sees("Common_skip.png"));
+    play("ice bag", "x-ray");
+    EXPECT_THAT(miraWears(), Not(Contains("Nose-Injury")));
+}
+
+TEST_F(Nose, ACutGoesOnWhereItWasLeftAndTheBoneIsSetOnlyUpwards) {
+    start();
+    skipScenes(1);
+    play("cotton bud", "cut");
+    settle();
+    const Vec2 knife = player.waitFor("Noseview2_Usetool2.png").centre();
+    player.drag(knife, knife - Vec2{0, 100});
+    EXPECT_EQ(player.timesHeard("You're doing good.mp3"), 0);
+    play("cut", "set the bone");
+
+    settle();
+    const Vec2 tweezers = player.waitFor("Noseview3_part1.png").centre();
+    player.drag(tweezers, tweezers - Vec2{0, 60});
+    player.drag(tweezers, tweezers + Vec2{0, 25});
+    EXPECT_EQ(player.timesHeard("Bone sliding.mp3"), 0);
+    play("set the bone", "rub the crack");
+}
+
+TEST_F(Nose, TooFewDiamondsLeaveTheLockOn) {
+    reachPlasterBox(19);
+    tap(kPlasterBox);
+    tap("unlock_button.png");
+    back();
+    EXPECT_FALSE(player.sees("unlock_popup.png"));
+    EXPECT_TRUE(player.sees("Unlock_Lock.png"));
+    EXPECT_EQ(player.diamonds(), 19);
+
+    skipToBoard();
+    EXPECT_EQ(ticks(), 3u) << "the rest of the scene still counts";
+}
+
+TEST_F(Nose, TheClosedUnlockPopupTakesNoTaps) {
+    reachPlasterBox(20);
+    tap(kPlasterBox);
+    const Vec2 unlock = player.waitFor("unlock_button.png").centre();
+    const Vec2 close = player.waitFor("unlock_close.png").centre();
+    tap("unlock_close.png");
+
+    player.forget();
+    for (const Vec2 point : {unlock, close, Vec2{384, 512}}) player.tap(point);
+    EXPECT_EQ(player.timesHeard("Tap Button.mp3"), 0);
+    EXPECT_EQ(player.diamonds(), 20);
+}
+
+}  // namespace
+}  // namespace mira

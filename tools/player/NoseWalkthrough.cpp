@@ -1,0 +1,203 @@
+#include "player/NoseWalkthrough.h"
+
+#include "player/Menus.h"
+
+namespace mira {
+namespace {
+
+struct Tool {
+    const char* onTray;
+    const char* inHand;
+    /// Where its working end is drawn, in pixels from the lower left of the picture in the hand.
+    Vec2 end;
+};
+
+constexpr Tool kIceBag{"Noseview_paneltool2.png", "Noseview_paneltool2_1.png", {115, 80}};
+constexpr Tool kXRay{"Noseview_paneltool3.png", "Noseview_xray1.png", {132, 107}};
+constexpr Tool kSyringe{"Noseview_paneltool4.png", "noseview_injection1.png", {313, 38}};
+constexpr Tool kCloth{"Noseview_paneltool5.png", "Noseview_paneltool5_2.png", {132, 125}};
+constexpr Tool kLamp{"Noseview_Lamp.png", "Noseview_Lamp.png", {54, 132}};
+constexpr Tool kCottonBud{"Noseview2_paneltool1.png", "Noseview2_Usetool1.png", {36, 198}};
+constexpr Tool kKnife{"Noseview2_paneltool2.png", "Noseview2_Usetool2.png", {7, 85}};
+constexpr Tool kFirstTongs{"Noseview2_paneltool3.png", "Noseview2_Usetool3.png", {340, 105}};
+constexpr Tool kSecondTongs{"Noseview2_paneltool4.png", "Noseview2_Usetool4.png", {19, 94}};
+constexpr Tool kTweezers{"Noseview3_paneltool1.png", "Noseview3_movetool1.png", {38, 136}};
+constexpr Tool kBoneTube{"Noseview3_paneltool2.png", "Noseview3_movetool2.png", {10, 45}};
+constexpr Tool kSupporter{"Noseview3_paneltool3.png", "Noseview3_movetool3.png", {171, 95}};
+constexpr Tool kNeedle{"Noseview4_paneltool1.png", "Noseview4_movetool1.png", {175, 124}};
+constexpr Tool kWoundTube{"Noseview4_paneltool2.png", "Noseview4_movetool2.png", {10, 45}};
+constexpr Tool kRoll{"Noseview4_paneltool3.png", "Noseview4_movetool3.png", {55, 118}};
+
+constexpr const char* kArrow = "Common_ArrowIndication.png";
+constexpr Vec2 kArrowTip{45, 7};
+
+/// Waits until the picture is at rest and input is on, and puts the finger on its middle.
+Vec2 hold(Player& player, const std::string& picture) {
+    player.waitForInput();
+    const Vec2 finger = player.waitFor(picture).centre();
+    player.waitForInput();
+    player.press(finger);
+    return finger;
+}
+
+Vec2 pointOf(Player& player, const char* picture, Vec2 pixel) {
+    const std::optional<SeenNode> node = player.find(picture);
+    if (!node) player.fail(std::string("can't see ") + picture);
+    return node->toWindow.apply(pixel);
+}
+
+/// Leaves the finger down, and says where.
+Vec2 bringToArrow(Player& player, const Tool& tool, std::optional<Vec2> heldAt = std::nullopt) {
+    const Vec2 grip = heldAt ? *heldAt : hold(player, tool.onTray);
+    player.slideTo(grip, 0.05f);
+    const Vec2 finger = grip + pointOf(player, kArrow, kArrowTip) - pointOf(player, tool.inHand, tool.end);
+    // In one leap, so that the tool works at the arrow itself and not somewhere on the way.
+    player.slideTo(finger, 0);
+    player.snap("at the arrow");
+    return finger;
+}
+
+void rubUntilGone(Player& player, Vec2 middle, const char* picture) {
+    constexpr int kMostRubs = 100;
+    for (int i = 0; player.sees(picture); ++i) {
+        if (i == kMostRubs) player.fail(std::string("rubbed in vain with ") + picture);
+        player.slideTo(middle + Vec2{0, i % 2 ? 10.f : -10.f}, 0.1f);
+    }
+    player.release();
+}
+
+Step place(const char* name, const Tool& tool) {
+    return {name, [&tool](Player& player) {
+                bringToArrow(player, tool);
+                player.release();
+                player.wait(0.9);
+            }};
+}
+
+Step rub(const char* name, const Tool& tool) {
+    return {name, [&tool](Player& player) { rubUntilGone(player, bringToArrow(player, tool), tool.inHand); }};
+}
+
+Step rubIn(const char* name) {
+    return {name, [](Player& player) { rubUntilGone(player, hold(player, "PV_Hand.png"), "PV_Hand.png"); }};
+}
+
+Step pull(const char* name, const char* picture, float rise) {
+    return {name, [=](Player& player) {
+                const Vec2 grip = hold(player, picture);
+                player.slideTo(grip + Vec2{0, rise / 2});
+                player.snap("half way");
+                player.slideTo(grip + Vec2{0, rise});
+                player.release();
+                player.wait(0.9);
+            }};
+}
+
+void takeOffGlasses(Player& player) {
+    player.waitForInput();
+    player.waitFor(kArrow);
+    player.snap("start");
+    player.tap(pointOf(player, kArrow, kArrowTip) + Vec2{50, 0});
+    player.wait(0.8);
+}
+
+void pushPlunger(Player& player) {
+    player.waitFor(kArrow);
+    for (int push = 1; push <= 4; ++push) player.tap("noseview_injection" + std::to_string(push) + ".png");
+}
+
+// It pulses about its head, at one end, so its picture never comes to rest.
+void shineLamp(Player& player) {
+    player.waitForInput();
+    const Vec2 bulb = pointOf(player, kLamp.onTray, kLamp.end);
+    player.press(bulb);
+    bringToArrow(player, kLamp, bulb);
+    player.release();
+    player.wait(0.7);
+}
+
+void openPlasterBox(Player& player) {
+    constexpr const char* kBox = "Noseview4_paneltool4.png";
+    player.waitFor(kBox);
+    if (player.sees("Unlock_Lock.png")) {
+        player.tap(kBox);
+        player.wait(0.6);
+        player.snap("locked");
+        player.tap("unlock_button.png");
+        player.waitUntil("the offer to close", [&] { return !player.sees("unlock_popup.png"); });
+    }
+    player.tap(kBox);
+    player.waitForInput();
+}
+
+void choosePlasters(Player& player) {
+    player.tap("Noseview4_inner1.png");
+    for (const char* design : {"Noseview4_inner6.png", "Noseview4_inner7.png"}) {
+        player.tap("Pannel_3.png");
+        player.tap(design);
+    }
+    player.wait(1.5);
+}
+
+Step count(const char* name) {
+    return {name, [](Player& player) {
+                player.waitFor("common_OK.png");
+                player.waitForInput();
+            }};
+}
+
+Step accept(const char* name, const char* nextScreen) {
+    return {name, [=](Player& player) {
+                player.tap("common_OK.png");
+                player.waitForScreen(nextScreen);
+                player.wait(1.1);
+            }};
+}
+
+}  // namespace
+
+Walkthrough noseWalkthrough() {
+    return {
+        {"glasses", takeOffGlasses},
+        rub("ice bag", kIceBag),
+        place("x-ray", kXRay),
+        place("syringe", kSyringe),
+        {"plunger", pushPlunger},
+        place("cloth", kCloth),
+        {"lamp", shineLamp},
+        count("count 1"),
+        accept("reward 1", "Noseview2"),
+
+        rub("cotton bud", kCottonBud),
+        place("knife", kKnife),
+        pull("cut", kKnife.inHand, -220),
+        place("first tongs", kFirstTongs),
+        place("second tongs", kSecondTongs),
+        count("count 2"),
+        accept("reward 2", "Noseview3"),
+
+        place("tweezers", kTweezers),
+        pull("set the bone", "Noseview3_part1.png", 60),
+        place("tube on the crack", kBoneTube),
+        rubIn("rub the crack"),
+        place("supporter", kSupporter),
+        count("count 3"),
+        accept("reward 3", "Noseview4"),
+
+        place("stitch 1", kNeedle),
+        place("stitch 2", kNeedle),
+        place("stitch 3", kNeedle),
+        place("stitch 4", kNeedle),
+        place("tube on the stitches", kWoundTube),
+        rubIn("rub the stitches"),
+        place("roll", kRoll),
+        pull("bandage", kRoll.inHand, -220),
+        {"plaster box", openPlasterBox},
+        {"plasters", choosePlasters},
+        count("count 4"),
+        accept("reward 4", "Noseview"),
+        {"map", menus::awaitMap},
+    };
+}
+
+}  // namespace mira
