@@ -2,6 +2,7 @@
 
 #include "levels/nose/Noseview.h"
 #include "menus/MainScreen.h"
+#include "minigames/Minigame_levelScreen.h"
 
 namespace mira::routes {
 
@@ -26,8 +27,8 @@ Ref<Scene> levelScene(int level) {
     }
 }
 
-Ref<Scene> hubScene() { return titleScene(); }
+Ref<Scene> hubScene() { return Minigame_levelScreen::createScene(); }
 
-Ref<Layer> hubOverlay() { return make<Layer>(); }
+Ref<Layer> hubOverlay() { return Minigame_levelScreen::createOverlay(); }
 
 }  // namespace mira::routes

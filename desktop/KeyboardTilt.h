@@ -19,8 +19,8 @@ public:
     }
 
 private:
-    /// In units of gravity.
-    static constexpr float kFullLean = 0.35f;
+    /// In units of gravity. A held key carries the tilting frog to the next ice floe in two thirds of a hop.
+    static constexpr float kFullLean = 0.125f;
     static constexpr float kSecondsToLean = 0.15f;
 
     engine::Vec2 lean_;

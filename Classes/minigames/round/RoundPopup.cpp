@@ -1,0 +1,19 @@
+#include "minigames/round/RoundPopup.h"
+
+namespace mira {
+
+Ref<Layer> RoundPopup::dropBoard(const std::string& name, const std::string& panel) {
+    announce(name);
+    createBackground(this, "PopUp_Bg.png");
+    const Ref<Layer> board = addChild(make<Layer>(), 1);
+    createSprite(board, panel, kWindowCentre);
+
+    const auto bounce = [](float height) { return jumpTo(1, {0, 0}, height, 1); };
+    board->setY(1500);
+    board->runAction(sequence(moveTo(1, {0, 0}), bounce(100), bounce(50), bounce(25)));
+    board->runAction(sequence(wait(0.5f), SoundAction::create("pop up Window open.mp3", 1)));
+    openForPlay();
+    return board;
+}
+
+}  // namespace mira

@@ -1,0 +1,382 @@
+// The hub and the five mini-games, played from the map and from inside a level.
+#include <algorithm>
+
+#include "player/Menus.h"
+#include "player/MiniGameWalkthroughs.h"
+#include "shell/Common/SettingKeys.h"
+#include "support/Playing.h"
+
+namespace mira {
+namespace {
+
+using namespace minigames;
+using testing::ElementsAre;
+using Screens = std::vector<std::string>;
+
+constexpr const char* kHub = "Minigame_levelScreen";
+constexpr const char* kOk = "Game_Over_ok.png";
+constexpr const char* kExit = "Restart_EXIT.png";
+constexpr const char* kRestart = "Restart_RESTART.png";
+constexpr const char* kPause = "setting_Pause.png";
+constexpr const char* kClose = "ViewClose.png";
+constexpr const char* kFrog = "Jumping_Frog.png";
+constexpr int kStartingDiamonds = 20;
+
+struct GameCase {
+    const char* screen;
+    Walkthrough (*walkthrough)();
+};
+
+constexpr GameCase kTiledGames[] = {{"Memory_Playarea", cardsWalkthrough},
+                                    {"FlappyFruit_Level3", planeWalkthrough},
+                                    {"MiniGame1", leafFrogWalkthrough},
+                                    {"Fruit_Crush_Game", fruitWalkthrough}};
+
+class MiniGames : public Playing {
+protected:
+    void enterFromMap() {
+        menus::goToMap(player);
+        menus::enterHub(player);
+    }
+
+    void enterFromLevel() {
+        menus::startLevel(player, 1);
+        menus::tapDiamondPlus(player);
+        player.snap("hub over a level");
+    }
+
+    /// The numbers on the game-over board, from the top: score, best score and diamonds.
+    std::vector<int> result() {
+        player.waitFor(kOk, 60);
+        std::vector<int> numbers;
+        bool isOnBoard = false;
+        for (const SeenNode& node : player.driver().nodes()) {
+            isOnBoard |= node.name == "Game_Over_panel.png";
+            if (isOnBoard && node.kind == SeenNode::Kind::Text) numbers.push_back(std::stoi(node.name));
+        }
+        return numbers;
+    }
+
+    /// Plays a round, checks what it stores and pays however often OK is pressed, and returns its score.
+    int playAndCheck(const Walkthrough& walkthrough, int game) {
+        const int diamonds = player.diamonds();
+        const int oldBest = player.setting(keys::highScore(game));
+        player.play(walkthrough, kTakeDiamonds);
+        const int score = result().at(0);
+        const int best = std::max(score, oldBest);
+        player.wait(10);
+        EXPECT_THAT(result(), ElementsAre(score, best, score / 20));
+        EXPECT_THAT(player.looping(), ElementsAre("level music.mp3"));
+
+        const Vec2 ok = player.waitFor(kOk).centre();
+        for (int i = 0; i < 3; ++i) player.tap(ok);
+        player.wait(1);
+        EXPECT_TRUE(isHubShowing(player));
+        EXPECT_TRUE(player.sees(std::to_string(diamonds + score / 20)));
+        EXPECT_EQ(player.diamonds(), diamonds + score / 20);
+        EXPECT_EQ(player.setting(keys::highScore(game)), best);
+        EXPECT_EQ(player.screens().size(), 1u);
+        player.snap("back on the hub");
+        return score;
+    }
+
+    void expectScreens(const Screens& screens) {
+        player.wait(1.2);
+        EXPECT_EQ(player.screens(), screens);
+        EXPECT_THAT(player.looping(), ElementsAre("level music.mp3"));
+    }
+
+    void pauseWithBackKey() {
+        player.wait(1.6);
+        player.waitForInput();
+        player.back();
+        player.waitFor(kExit);
+        player.waitForInput();
+    }
+
+    /// Pause, restart, exit and the back key, in every game that has a tile.
+    void takeEveryWayOut(const Screens& underGame, const Screens& atHub) {
+        for (const auto& [screen, walkthrough] : kTiledGames) {
+            SCOPED_TRACE(screen);
+            player.play(walkthrough(), kPlay);
+            player.tap(player.find(kPause)->centre());
+            player.waitFor(kRestart);
+            player.snap("paused");
+            player.tap(kRestart);
+            Screens restarted = underGame;
+            const bool leadsToTilting = !underGame.empty() && screen == std::string("MiniGame1");
+            restarted.push_back(leadsToTilting ? "JumpingGame" : screen);
+            expectScreens(restarted);
+            EXPECT_TRUE(player.sees("blackpart.png"));
+
+            if (!leadsToTilting) pauseWithBackKey();
+            player.back();
+            expectScreens(atHub);
+
+            player.play(walkthrough(), kPlay);
+            player.back();
+            player.tap(kExit);
+            expectScreens(atHub);
+            EXPECT_TRUE(isHubShowing(player));
+        }
+        EXPECT_EQ(player.diamonds(), kStartingDiamonds);
+    }
+
+    void awaitClock(const std::string& reading) {
+        player.waitUntil(
+            reading, [&] { return player.sees(reading); }, 60);
+    }
+};
+
+// Whole rounds
+
+TEST_F(MiniGames, CardsCarryTheScoreOverBoardsOfEverySize) {
+    enterFromMap();
+    constexpr int kPairs = 2 + 3 + 6 + 8 + 10;
+    const int score = playAndCheck(cardsWalkthrough(), 1);
+    EXPECT_EQ(player.timesHeard("match sparkle.mp3"), kPairs);
+    // A miss costs a point, except before the first pair.
+    EXPECT_NEAR(score, 5 * kPairs - player.timesHeard("wrong tap.mp3"), 1);
+}
+
+TEST_F(MiniGames, ThePlaneLastsTheRoundAtTwoTapsASecond) {
+    enterFromMap();
+    const int score = playAndCheck(planeWalkthrough(), 2);
+    EXPECT_EQ(player.timesHeard("Level Failed.mp3"), 0);
+    EXPECT_EQ(score, 5 * player.timesHeard("Point.mp3"));
+    EXPECT_NEAR(score, 190, 10);
+}
+
+TEST_F(MiniGames, TheLeafFrogReachesTheFarBank) {
+    enterFromMap();
+    int score = 0;
+    for (int attempt = 0; attempt < 10 && score < 66 * 5; ++attempt) {
+        player.forget();
+        score = playAndCheck(leafFrogWalkthrough(), 3);
+    }
+    EXPECT_EQ(score, 66 * 5);
+    EXPECT_EQ(player.timesHeard("Fall in Water.mp3"), 0);
+    EXPECT_EQ(player.timesHeard("Timer.mp3"), 0) << "the round went on at the far bank";
+}
+
+TEST_F(MiniGames, FruitIsCutAllRoundLong) {
+    enterFromMap();
+    EXPECT_GT(playAndCheck(fruitWalkthrough(), 4), 200);
+    EXPECT_LE(player.timesHeard("Be careful with the bomb.mp3"), 1);
+}
+
+TEST_F(MiniGames, TheTiltFrogCrossesTheIceAndStopsWithTheClock) {
+    enterFromLevel();
+    const int score = playAndCheck(tiltFrogWalkthrough(), 3);
+    EXPECT_EQ(score, 36 * 5);
+    EXPECT_EQ(player.timesHeard("jump.mp3"), 36);
+}
+
+// Ways in and out
+
+TEST_F(MiniGames, FromTheMapEveryWayOutEndsOnTheRightScreen) {
+    enterFromMap();
+    takeEveryWayOut({}, {kHub});
+    player.tap(kClose);
+    expectScreens({"LevelScreen"});
+    menus::enterHub(player);
+    player.wait(1);
+    player.back();
+    expectScreens({"LevelScreen"});
+}
+
+TEST_F(MiniGames, FromALevelEveryWayOutLeavesTheLevelToBeFinished) {
+    enterFromLevel();
+    takeEveryWayOut({"Noseview"}, {"Noseview"});
+    player.tap(kClose);
+    player.wait(0.5);
+    EXPECT_FALSE(isHubShowing(player));
+    EXPECT_FALSE(player.sees("Common_yes.png")) << "the home button under the close button took the tap too";
+    // NOSE
+}
+
+TEST_F(MiniGames, AHubReachedThroughALevelsExchangeLeadsToTheMap) {
+    menus::startLevel(player, 1);
+    menus::openExchange(player);
+    menus::tapOffer(player, 3);
+    player.tap("Common_yes.png");
+    player.waitForScreen(kHub);
+    player.tap(kClose);
+    expectScreens({"LevelScreen"});
+}
+
+TEST_F(MiniGames, ASecondTileTappedAtTheLastMomentChangesNothing) {
+    enterFromLevel();
+    const Vec2 frogTile = player.waitFor("Mini_Game_frog_bg.png").centre();
+    player.tap("Mini_Game_flying_bg.png");
+    player.wait(1.85);
+    player.tap(frogTile);
+    expectScreens({"Noseview", "FlappyFruit_Level3"});
+    EXPECT_TRUE(player.isInputOn());
+}
+
+// Cards
+
+TEST_F(MiniGames, ClearedBoardsAndPaidPointsDoNotComeBack) {
+    enterFromLevel();
+    player.play(cardsWalkthrough(), kPlay);
+    clearBoard(player);
+    clearBoard(player);
+    player.wait(3);
+    player.tap(kPause);
+    player.tap(kRestart);
+    expectScreens({"Noseview", "Memory_Playarea"});
+    EXPECT_TRUE(player.sees("0"));
+    pauseWithBackKey();
+    player.tap(kExit);
+    expectScreens({"Noseview"});
+
+    player.play(cardsWalkthrough(), kPlay);
+    clearBoard(player);
+    EXPECT_GT(result().at(0), 0);
+    player.tap(kOk);
+    expectScreens({"Noseview"});
+    player.play(cardsWalkthrough(), kPlay);
+    EXPECT_EQ(result().at(0), 0);
+}
+
+TEST_F(MiniGames, ALastPairFinishedAfterTheTimeOutStartsNoBoard) {
+    enterFromMap();
+    player.play(cardsWalkthrough(), kPlay);
+    player.wait(1);
+    // Of four cards, one of the other three is the first one's partner.
+    for (size_t other = 1; cardsFaceDown(player).size() == 4; ++other) {
+        const std::vector<Vec2> cards = cardsFaceDown(player);
+        for (Vec2 card : {cards[0], cards.at(other)}) {
+            player.tap(card);
+            player.wait(1);
+        }
+    }
+    const std::vector<Vec2> lastPair = cardsFaceDown(player);
+    player.tap(lastPair.at(0));
+    awaitClock("00:01");
+    player.wait(0.7);
+    player.tap(lastPair.at(1));
+    player.wait(5);
+    EXPECT_THAT(result(), ElementsAre(5, 5, 0));
+    EXPECT_TRUE(player.isInputOn());
+}
+
+// Plane
+
+TEST_F(MiniGames, ThePlaneCrashesOnTheGroundAndOnAWall) {
+    enterFromMap();
+    player.play(planeWalkthrough(), kPlay);
+    EXPECT_THAT(result(), ElementsAre(0, 0, 0));
+    player.tap(kOk);
+
+    // Hasty taps clear the standing wall, and lift the plane into the hanging one.
+    player.play(planeWalkthrough(), kPlay);
+    while (!isRoundOver(player)) {
+        player.tap(Vec2{600, 400});
+        player.wait(player.find("Flappy_Bird_1.png")->centre().y < 820 ? 0.2 : 0.35);
+    }
+    EXPECT_LT(result().at(0), 50);
+    EXPECT_EQ(player.timesHeard("Level Failed.mp3"), 2);
+    EXPECT_THAT(player.looping(), ElementsAre("level music.mp3"));
+}
+
+// Frogs
+
+TEST_F(MiniGames, AfterATimeBonusTheHiddenClockEndsTheRound) {
+    enterFromMap();
+    double firstJump = 0;
+    for (int attempt = 0; attempt < 20 && player.timesHeard("Time Increase.mp3") == 0; ++attempt) {
+        if (isRoundOver(player)) player.tap(kOk);
+        player.play(leafFrogWalkthrough(), kPlay);
+        firstJump = player.driver().time();
+        while (!isRoundOver(player) && player.timesHeard("Time Increase.mp3") == 0) {
+            const std::vector<SeenNode> clocks = player.findAll("MiniGame2_timerclock.png");
+            const auto next = std::ranges::find_if(clocks, [](const SeenNode& clock) {
+                return clock.box.contains({clock.centre().x, 760});
+            });
+            if (next == clocks.end()) {
+                hopOn(player);
+            } else {
+                player.snap("bonus leaf");
+                player.tap(next->centre());
+            }
+            player.driver().step();
+        }
+    }
+    player.waitUntil(
+        "the end", [&] { return isRoundOver(player); }, 60);
+    EXPECT_NEAR(player.driver().time() - firstJump, 45, 0.2);
+    EXPECT_EQ(player.timesHeard("Timer.mp3"), 6);
+    EXPECT_TRUE(player.sees("00:03"));
+}
+
+TEST_F(MiniGames, InputIsOnWhenTheClockEndsARoundDuringAFall) {
+    enterFromMap();
+    player.play(leafFrogWalkthrough(), kPlay);
+    awaitClock("00:01");
+    player.tap(Vec2{60, 600});
+    EXPECT_FALSE(player.isInputOn());
+    player.wait(5);
+    EXPECT_EQ(player.timesHeard("Fall in Water.mp3"), 1);
+    EXPECT_EQ(player.findAll(kOk).size(), 1u);
+    player.tap(kOk);
+    expectScreens({kHub});
+}
+
+TEST_F(MiniGames, TheTiltFrogFallsBesideTheIceAndIsPaidForItsLandings) {
+    enterFromLevel();
+    player.play(tiltFrogWalkthrough(), kPlay);
+    player.waitUntil("four landings", [&] { return player.sees("Score : 20"); });
+    const float x = player.find(kFrog)->centre().x;
+    for (int i = 0; i < 20; ++i) player.driver().tilt({0.2f, -0.1f, -1});
+    EXPECT_NEAR(player.find(kFrog)->centre().x, x, 1) << "tipped backwards, the device steers nothing";
+    for (int i = 0; i < 20; ++i) player.driver().tilt({0.15f, 0, -1});
+    player.waitUntil("the splash", [&] { return player.sees("jumpingpig_water_4.png"); });
+    player.snap("splash");
+    player.wait(60);
+    EXPECT_THAT(result(), ElementsAre(20, 20, 1));
+    EXPECT_EQ(player.diamonds(), kStartingDiamonds + 1);
+}
+
+// Fruit
+
+TEST_F(MiniGames, BombsCannotTakeMoreDiamondsThanThereAre) {
+    menus::startWith(player, 1, 0, 0);
+    enterFromMap();
+    player.play(fruitWalkthrough(), kPlay);
+    while (!isRoundOver(player)) {
+        const std::optional<SeenNode> bomb = player.find("p3_MainFruit13.png");
+        const auto isFruitNear = [&](const SeenNode& node) {
+            return node.name.starts_with("p3_MainFruit") && node.name != bomb->name &&
+                   distance(node.centre(), bomb->centre()) < 130;
+        };
+        if (bomb && bomb->centre().y > 300 && std::ranges::none_of(player.driver().nodes(), isFruitNear)) {
+            player.tap(bomb->centre());
+        }
+        player.driver().step();
+    }
+    EXPECT_LE(result().at(0), -20);
+    EXPECT_EQ(player.diamonds(), 0);
+    EXPECT_EQ(player.setting(keys::highScore(4)), 0);
+}
+
+TEST_F(MiniGames, AFingerHeldStillCutsFruitAndThenItsHalvesButNothingAfterTheEnd) {
+    enterFromMap();
+    player.play(fruitWalkthrough(), kPlay);
+    player.press({384, 650});
+    bool hasSeenPiece = false;
+    while (!isRoundOver(player)) {
+        for (const SeenNode& node : player.driver().nodes()) {
+            hasSeenPiece |= node.name.ends_with("_L2.png") || node.name.ends_with("_R2.png");
+        }
+        player.wait(0.1);
+    }
+    EXPECT_TRUE(hasSeenPiece);
+    player.forget();
+    player.wait(4);
+    EXPECT_EQ(player.timesHeard("fruit cut.mp3"), 0);
+}
+
+}  // namespace
+}  // namespace mira
