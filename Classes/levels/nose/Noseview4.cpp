@@ -155,7 +155,8 @@ void Noseview4::layRoll() {
     dragTool().setPosition({365, 741});
     dragTool().setRotation(90);
     bandage_.lay(&dragTool());
-    hints().ShowArrowHint({293, 723}, kPointsDown, 0, Bounce::Up);
+    // Beside the roll, which is drawn over the hints.
+    hints().ShowArrowHint({255, 723}, kPointsDown, 0, Bounce::Up);
     CommonToolDone();
 }
 

@@ -152,7 +152,8 @@ void DoneParticle(Node* level, int z) {
         Vec2 at;
         Color start, end;
     };
-    constexpr Color kRed{255, 0, 0}, kGreen{0, 255, 0}, kYellow{255, 255, 0}, kBlue{0, 0, 255};
+    constexpr Color kRed = Color::hex(0xff6b6b), kGreen = Color::hex(0x6fd65a),
+                    kYellow = Color::hex(0xffd84d), kBlue = Color::hex(0x55b0f2);
     constexpr Burst kBursts[] = {{{56, 792}, kRed, kRed},
                                  {{688, 791}, kGreen, kGreen},
                                  {{64, 225}, kYellow, kWhite},

@@ -1,0 +1,96 @@
+#include "levels/treatment/TreatmentScreen.h"
+#include "support/OnStage.h"
+
+namespace mira {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr RewardRow kRows[] = {
+    {.picture = {"PV_Hand.png", {204, 765}}, .coins = 10, .percent = 20},
+    {.picture = {"PV_Hand.png", {514, 767}}, .coins = 200, .percent = 30},
+    {.picture = {"PV_Hand.png", {196, 587}}, .coins = 3000, .percent = 50},
+};
+
+/// A level that never locks input, so that the board alone has to keep order.
+class BareLevel : public Creatable<BareLevel, TreatmentScreen> {
+public:
+    using TreatmentScreen::bar;
+
+    Reward offer{.rows = kRows, .finished = {0, 2}, .pace = {}};
+    std::vector<int> payments;
+
+private:
+    void init() override {
+        createFrame({.barZ = 1, .popupZ = 2});
+        createPopups();
+        openForPlay();
+    }
+    Reward reward(bool) override { return offer; }
+    void onRewardAccepted(int coins, Pressed) override { payments.push_back(coins); }
+    void onPlayTouch(Vec2) override {}
+    void lockInput(float) override {}
+};
+
+class Treatment : public OnStage {
+protected:
+    Treatment() { run(1.1f); }
+
+    void tapOk() {
+        constexpr Vec2 kOk{395, 55};
+        dispatcher().touchDown(kOk);
+        dispatcher().touchUp(kOk);
+        step(2);
+    }
+
+    void hammer(float seconds) {
+        for (int i = 0; i < int(seconds * kStepsPerSecond / 2); ++i) {
+            tapOk();
+            if (ispopupopen) dispatcher().backKey();
+        }
+    }
+
+    Ref<BareLevel> level = scene->addChild(BareLevel::create());
+};
+
+TEST_F(Treatment, ABoardGivesItsCoinsOnceAndOnlyWhenAllHaveLanded) {
+    level->CallReward();
+    hammer(level->offer.countSeconds() - 0.1f);
+    EXPECT_THAT(level->payments, IsEmpty());
+    hammer(2);
+    EXPECT_THAT(level->payments, ElementsAre(3010));
+    EXPECT_FALSE(ispopupopen);
+}
+
+TEST_F(Treatment, ACountThatIsLeftEarlyStopsAndAddsNothingToTheNext) {
+    level->offer.pace.canLeaveEarly = true;
+    level->CallReward();
+    run(1.7f);
+    tapOk();
+    level->offer.finished = {1};
+    level->CallReward();
+    run(5);
+    tapOk();
+    EXPECT_THAT(level->payments, ElementsAre(10, 200));
+}
+
+TEST_F(Treatment, AStageThatEndsUnderTheLeaveQuestionCanStillBeAccepted) {
+    level->bar().toggleLeavePopup();
+    run(0.5f);
+    level->CallReward();
+    run(5);
+    tapOk();
+    EXPECT_THAT(level->payments, ElementsAre(3010));
+    EXPECT_FALSE(ispopupopen_level);
+}
+
+TEST_F(Treatment, ThePopupFlagGoesWithTheLevel) {
+    level->CallReward();
+    director().replaceScene(make<Scene>());
+    step(2);
+    EXPECT_FALSE(ispopupopen);
+}
+
+}  // namespace
+}  // namespace mira
