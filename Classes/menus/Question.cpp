@@ -37,12 +37,9 @@ void Question::fitToLanguage() {
     writeOn(*no_, "Common_Blank_no.png", "No", 0);
 }
 
-void Question::open(float stepSeconds) {
-    runAction(sequence(scaleTo(stepSeconds, kHalfwayScale), scaleTo(stepSeconds, 1)));
-}
-
-void Question::close(float stepSeconds) {
-    runAction(sequence(scaleTo(stepSeconds, kHalfwayScale), scaleTo(stepSeconds, 0)));
+void Question::growTo(float size, float stepSeconds) {
+    stopAllActions();  // A level may close the panel while it is still opening.
+    runAction(sequence(scaleTo(stepSeconds, kHalfwayScale), scaleTo(stepSeconds, size)));
 }
 
 Answer Question::answerAt(Vec2 windowPoint) const {

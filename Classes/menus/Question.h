@@ -17,8 +17,8 @@ public:
     void fitToLanguage();
 
     // Both go in two steps of this length. A length of 0 takes effect in the next step of the game.
-    void open(float stepSeconds);
-    void close(float stepSeconds);
+    void open(float stepSeconds) { growTo(1, stepSeconds); }
+    void close(float stepSeconds) { growTo(0, stepSeconds); }
 
     bool isOpen() const { return scale() > 0; }
     /// While it opens or closes.
@@ -27,6 +27,8 @@ public:
     Answer answerAt(Vec2 windowPoint) const;
 
 private:
+    void growTo(float size, float stepSeconds);
+
     Ref<Sprite> yes_;
     Ref<Sprite> no_;
     Ref<Label> message_;
