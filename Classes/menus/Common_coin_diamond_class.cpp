@@ -68,7 +68,9 @@ void Common_coin_diamond_class::pressBack() {
 }
 
 void Common_coin_diamond_class::closeOverlay() {
-    if (Node* overlay = childByTag(kOverlayTag)) overlay->runAction(removeSelf());
+    if (!hasOverlay()) return;
+    childByTag(kOverlayTag)->runAction(removeSelf());
+    Touch_Enable();  // The overlay may have switched input off, and its timer goes with it.
 }
 
 void Common_coin_diamond_class::toggleLeavePopup() {
