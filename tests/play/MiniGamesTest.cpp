@@ -3,6 +3,7 @@
 
 #include "player/Menus.h"
 #include "player/MiniGameWalkthroughs.h"
+#include "player/NoseWalkthrough.h"
 #include "shell/Common/SettingKeys.h"
 #include "support/Playing.h"
 
@@ -192,7 +193,8 @@ TEST_F(MiniGames, FromALevelEveryWayOutLeavesTheLevelToBeFinished) {
     player.wait(0.5);
     EXPECT_FALSE(isHubShowing(player));
     EXPECT_FALSE(player.sees("Common_yes.png")) << "the home button under the close button took the tap too";
-    // NOSE
+    player.play(noseWalkthrough());
+    expectScreens({"LevelScreen"});
 }
 
 TEST_F(MiniGames, AHubReachedThroughALevelsExchangeLeadsToTheMap) {

@@ -12,6 +12,12 @@ public:
     void TouchOn() { Touch_Enable(); }
     void TouchOff() { Touch_Disable(); }
 
+    // The cards make their own pictures, and no board has any decoration to start or stop.
+    void CreateAllImageObject() {}
+    void StopCardSound() {}
+    void show_BirthdayParticle() {}
+    void stop_Bday_Particle() {}
+
 private:
     void init() override;
     void RandomNumberGenerator();

@@ -85,7 +85,7 @@ void MiniGame1::update() {
 void MiniGame1::chooseLeaf(const Leaf& leaf, Vec2 finger) {
     TapSound();
     addPoints(kPoints);
-    floatPoints(kPoints, finger, {.color = kYellow, .delay = 0.5f, .waitsHidden = true});
+    floatPoints(kPoints, finger, FloatingPoints::yellow(0.5f));
     switch (leaf.kind) {
         case Leaf::Kind::Sinking:
             leaf.sprite->runAction(sequence(wait(0.2f), hide()));

@@ -187,7 +187,7 @@ void Fruit_Crush_Game::cutBomb(const Sprite& bomb) {
 
 void Fruit_Crush_Game::scoreCut(int points) {
     addPoints(points);
-    floatPoints(points, *blade_, {.color = kRed, .delay = 0.25f, .waitsHidden = false});
+    floatPoints(points, *blade_, FloatingPoints::red());
 }
 
 void Fruit_Crush_Game::spray(const char* burst, const std::string& picture, Vec2 at) {

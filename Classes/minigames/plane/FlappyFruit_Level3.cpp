@@ -148,7 +148,7 @@ void FlappyFruit_Level3::scorePassedWall() {
     ++wallsPassed_;
     addPoints(kPoints);
     audio().playEffect("Point.mp3");
-    floatPoints(kPoints, kWindowCentre, {.color = kRed, .delay = 0.25f, .waitsHidden = false});
+    floatPoints(kPoints, kWindowCentre, FloatingPoints::red());
     storeBestScore();
 }
 

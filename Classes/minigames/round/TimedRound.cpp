@@ -80,7 +80,10 @@ void TimedRound::View_Start() {
 }
 
 void TimedRound::showCountDown() {
-    const Ref<Sprite> count = createSprite(this, "StartScreen_1.png", kWindowCentre, kCountDownZ);
+    // Keeps the numbers round in the games whose layer isn't squeezed.
+    const Ref<Layer> stage = addChild(make<Layer>(), kCountDownZ);
+    stage->setScaleY(kSqueeze / scaleY());
+    const Ref<Sprite> count = createSprite(stage, "StartScreen_1.png", kWindowCentre);
     count->setScale(0);
     count->runAction(sequence(wait(0.3f), swell(1), nextCount("StartScreen_2.png", 1),
                               nextCount("StartScreen_3.png", 1), nextCount("StartScreen_4.png", 0.75f),
@@ -106,6 +109,7 @@ void TimedRound::addPoints(int points) {
 
 void TimedRound::floatPoints(int points, Vec2 at, const FloatingPoints& style) {
     const Ref<Label> label = addLabel(*this, formatText("%+d", points), 70, at, style.color, kPointsZ);
+    label->setOutline(style.outline, 4);
     label->setVisible(!style.waitsHidden);
     label->runAction(
         sequence(wait(style.delay), show(), spawn(moveBy(0.5f, {0, 200}), fadeOut(0.5f)), removeSelf()));

@@ -24,8 +24,14 @@ struct RoundRules {
 /// How the points just won or lost float up from the play.
 struct FloatingPoints {
     Color color;
+    Color outline;
     float delay;
     bool waitsHidden;
+
+    static constexpr FloatingPoints red() { return {{255, 0, 0}, kWhite, 0.25f, false}; }
+    static constexpr FloatingPoints yellow(float delay) {
+        return {{255, 255, 0}, Color::hex(0xc2620f), delay, true};
+    }
 };
 
 class TimedRound : public Screen {
@@ -35,8 +41,6 @@ protected:
     static constexpr int kPoints = 5;
     /// Most games squeeze their layer to this share of its height.
     static constexpr float kSqueeze = 0.8f;
-    static constexpr Color kRed{255, 0, 0};
-    static constexpr Color kYellow{255, 255, 0};
 
     /// Names the game, adds the scoreboard and the pause button, and listens for touches.
     void setUpRound(const RoundRules& rules, int score = 0);
