@@ -37,11 +37,14 @@ void Driver::launch() {
 void Driver::set(const std::string& key, Settings::Value value) { settings().store(key, std::move(value)); }
 
 void Driver::step() {
-    using Clock = std::chrono::steady_clock;
     launch();
     ++steps_;
-    if (!measurements_) return engine_->step();
+    measurements_ ? stepAndDraw() : engine_->step();
+    if (watcher_) watcher_();
+}
 
+void Driver::stepAndDraw() {
+    using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     const auto elapsed = [start] {
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

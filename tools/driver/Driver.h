@@ -70,6 +70,9 @@ public:
     /// While `into` is set, every step is also drawn, and timed into it.
     void measure(Measurements* into) { measurements_ = into; }
 
+    /// `watcher` runs after every step, in place of any other.
+    void watch(std::function<void()> watcher) { watcher_ = std::move(watcher); }
+
     double time() const { return double(steps_) / engine::kStepsPerSecond; }
     std::vector<std::string> screens();
     std::vector<SeenNode> nodes();
@@ -77,6 +80,7 @@ public:
 
 private:
     void launch();
+    void stepAndDraw();
 
     engine::Size size_;
     std::unique_ptr<engine::WindowlessContext> context_;
@@ -84,6 +88,7 @@ private:
     GameApplication application_;
     std::unique_ptr<engine::Engine> engine_;
     Measurements* measurements_ = nullptr;
+    std::function<void()> watcher_;
     uint64_t steps_ = 0;
     bool isLaunched_ = false;
 };

@@ -1,0 +1,48 @@
+#include "player/Outings.h"
+
+#include "player/Menus.h"
+
+namespace mira {
+namespace {
+
+Outing menuOuting() {
+    return {"menus",
+            [](Player& player) { menus::startWith(player, 2, 450, 120); },
+            {{"title", [](Player& player) { player.wait(6); }},
+             {"map", menus::goToMap},
+             {"exchange", [](Player& player) { menus::exchangeDiamonds(player, 1); }},
+             {"purchase", menus::buyNextLevel},
+             {"story", [](Player& player) { menus::openStory(player, 3), player.wait(6); }}}};
+}
+
+[[maybe_unused]] Outing level(const char* name, int number, Walkthrough walkthrough) {
+    return {name, [number](Player& player) { menus::startLevel(player, number); }, std::move(walkthrough)};
+}
+
+[[maybe_unused]] Outing game(const char* name, Walkthrough walkthrough) {
+    return {name, [](Player& player) { menus::goToMap(player), menus::enterHub(player); },
+            std::move(walkthrough)};
+}
+
+}  // namespace
+
+std::vector<Outing> allOutings() {
+    return {
+        menuOuting(),
+        // nose
+
+        // hand
+
+        // leg
+
+        // pimple
+
+        // makeup
+
+        // dressup
+
+        // games
+    };
+}
+
+}  // namespace mira

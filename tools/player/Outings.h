@@ -1,0 +1,18 @@
+// Every place in the game, with the way there and the way through it. The toddler and the benchmark visit
+// them all.
+#pragma once
+
+#include "player/Player.h"
+
+namespace mira {
+
+struct Outing {
+    std::string name;
+    /// From a new player's launch to where the walkthrough starts.
+    std::function<void(Player&)> reach;
+    Walkthrough walkthrough;
+};
+
+std::vector<Outing> allOutings();
+
+}  // namespace mira
