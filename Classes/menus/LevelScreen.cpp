@@ -14,7 +14,6 @@ namespace mira {
 namespace {
 
 constexpr int kLanguagePopupTag = 2001;
-constexpr int kAlbumTag = 2373;
 constexpr int kHintSeen = 2;
 
 void swell(Sprite& button) {

@@ -19,5 +19,6 @@ constexpr const char* kFont = "Arial Rounded MT Bold";
 /// Children that screens find by tag.
 constexpr int kBarTag = 6470;
 constexpr int kOverlayTag = 6448;
+constexpr int kAlbumTag = 2373;
 
 }  // namespace mira
