@@ -1,6 +1,7 @@
 #include "shell/Routes.h"
 
 #include "levels/nose/Noseview.h"
+#include "levels/pimple/PimpleView.h"
 #include "menus/MainScreen.h"
 #include "minigames/Minigame_levelScreen.h"
 
@@ -17,7 +18,8 @@ Ref<Scene> levelScene(int level) {
 
             // 3: the knee
 
-            // 4: the pimples
+        // 4: the pimples
+        case 4: return PimpleView::createScene();
 
             // 5: the makeup
 

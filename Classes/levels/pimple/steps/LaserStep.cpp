@@ -1,0 +1,63 @@
+#include "levels/pimple/steps/LaserStep.h"
+
+namespace mira {
+namespace {
+
+constexpr DragTool kLaser{.inTray = {"PV_PanelTool_4.png", lowered({403, -30})},
+                          .inHand = {"PV_moveing_laser.png", {}},
+                          .anchor = {0.9f, 0.9f},
+                          .tip = {-120, 170},
+                          .pulseSeconds = 0.5f,
+                          .cue = Cue::Laser};
+
+/// The laser comes from the right, so the arrows stand on the left.
+constexpr Target kMarks[kMarkCount] = {
+    {kFaceSpots[kPimpleCount].bone, kFaceSpots[kPimpleCount].at, {315, 770}},
+    {kFaceSpots[kPimpleCount + 1].bone, kFaceSpots[kPimpleCount + 1].at, {293, 520}},
+};
+constexpr Vec2 kFiringPlaces[kMarkCount] = {{571, 583}, {550, 334}};
+constexpr float kZapSeconds = 1.49f;
+
+}  // namespace
+
+LaserStep::LaserStep(PimpleView& level)
+    : DragStep(level, kLaser, kMarks),
+      beam_(createSprite(heldTool_, "PV_Laser2.png", heldTool_->contentSize().centre() + Vec2{40, 1095})) {
+    beam_->setVisible(false);
+    beam_->runAction(repeatForever(animate({"PV_Laser1.png", "PV_Laser2.png"}, 0.2f)));
+}
+
+void LaserStep::work(Vec2 tip) {
+    if (const std::vector<int> marks = targetsAt(tip); !marks.empty()) zap(marks.front());
+}
+
+void LaserStep::zap(int mark) {
+    zappedMark_ = mark;
+    finishTarget(mark);
+    setDown(kFiringPlaces[mark]);
+    beam_->setVisible(true);
+    audio().playEffect("Laser Gun.mp3");
+    patient().act({"Pain_Stap_1", "Pain_Stap_2"});
+    patient().cryOut("Girl_Pain_Stap_2.mp3");
+    level_.burstAt(kMarks[mark].at, 1);
+    level_.Touch_Method(kZapSeconds);
+    scheduleOnce(&LaserStep::Panel3Action, kZapSeconds);
+}
+
+void LaserStep::Panel3Action() {
+    beam_->setVisible(false);
+    patient().fadeMark(zappedMark_);
+    CommonToolDone();
+    if (!areAllFinished()) {
+        patient().act({"Pain_Stap_3", "Idle"});
+        patient().idleAgainIn(0);
+        return returnTool();
+    }
+    patient().act({"Pain_Stap_3", "Laugh", "Idle"});
+    patient().cryOut("Girl_Laugh.mp3");
+    patient().idleAgainIn(4);
+    level_.finishTool(BoardEntry::Laser);
+    ToolExit();
+}
+
+}  // namespace mira

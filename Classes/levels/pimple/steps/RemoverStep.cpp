@@ -1,0 +1,46 @@
+#include "levels/pimple/steps/RemoverStep.h"
+
+namespace mira {
+namespace {
+
+constexpr DragTool kRemover{
+    .inTray = {.file = "PV_PanelTool_5.png", .at = lowered({384, 126}), .rotation = 137},
+    .inHand = {"PV_PanelTool_5.png", {0, 30}},
+    .tip = {-20, 105},
+    .pulseSeconds = 0.5f,
+    .cue = Cue::Remover};
+
+constexpr Vec2 kPressingPlaces[kPimpleCount] = {{333, 684}, {304, 486}, {352, 445}, {476, 453}, {373, 508}};
+constexpr float kPressSeconds = 0.6f;
+
+}  // namespace
+
+RemoverStep::RemoverStep(PimpleView& level) : DragStep(level, kRemover, kPimples) {}
+
+void RemoverStep::work(Vec2 tip) {
+    if (const std::vector<int> pimples = targetsAt(tip); !pimples.empty()) squeeze(pimples.front());
+}
+
+void RemoverStep::squeeze(int pimple) {
+    finishTarget(pimple);
+    setDown(kPressingPlaces[pimple]);
+    audio().playEffect("pimple remove.mp3");
+    patient().yellowPimple(pimple).runAction(scaleTo(0.5f, 1));
+    patient().act({"Pimple_remover_Tool", "Idle"});
+    patient().cryOut("Girl_Pimple_remover_Tool.mp3");
+    if (!std::exchange(hasWarned_, true)) level_.say("Be careful.mp3");
+    level_.burstAt(kPimples[pimple].at, 0.2f);
+    level_.Touch_Method(kPressSeconds);
+    scheduleOnce(&RemoverStep::Panel5Action, kPressSeconds);
+}
+
+void RemoverStep::Panel5Action() {
+    returnTool();
+    patient().idleAgainIn(kSlideSeconds);
+    CommonToolDone();
+    if (!areAllFinished()) return;
+    level_.finishTool(BoardEntry::Remover);
+    scheduleOnce(&RemoverStep::ToolExit, 0.7f);
+}
+
+}  // namespace mira

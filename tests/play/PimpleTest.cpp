@@ -1,0 +1,185 @@
+#include "player/Menus.h"
+#include "player/PimpleWalkthrough.h"
+#include "support/Playing.h"
+
+namespace mira {
+namespace {
+
+using namespace pimple;
+using testing::AnyOf;
+using testing::Contains;
+using testing::ContainsRegex;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr const char* kArrow = "Common_ArrowIndication.png";
+
+class PimpleLevel : public Playing {
+protected:
+    void SetUp() override { menus::startLevel(player, 4); }
+
+    /// From the step `from` up to, but not including, `until`.
+    void play(const std::string& from, const std::string& until = {}) {
+        const Walkthrough all = pimpleWalkthrough();
+        player.play({std::ranges::find(all, from, &Step::name), all.end()}, until);
+    }
+    void playUntil(const std::string& until) { play("glasses", until); }
+    void pressBackAgainAndAgain(int times) {
+        for (int i = 0; i < times; ++i) {
+            player.back();
+            player.wait(0.1);
+        }
+    }
+    std::vector<std::string> face() { return player.find("Girl.json").value().slots; }
+};
+
+TEST_F(PimpleLevel, FullPlayClearsHerSkinPaysBothBoardsAndReturnsToTheMap) {
+    EXPECT_THAT(face(), IsSupersetOf({"Googles", "Pimple_1", "Pimple_5", "dot-spot", "dot-spot2", "dots"}));
+    player.snap("start");
+    playUntil("ointment");
+    EXPECT_EQ(player.coins(), 150);
+
+    play("ointment", "second reward");
+    player.waitUntil("the full count", [&] { return player.sees("200"); });
+    player.snap("second board");
+    EXPECT_THAT(face(), Not(Contains(ContainsRegex("Pimpl|dot|lines|Googles|Injury"))));
+    for (const char* dab : {"pV_alkohol_spot.png", "PV_yellowPimple.png", "PV_tubecream.png", "PV_Mask5.png"})
+        EXPECT_FALSE(player.sees(dab)) << dab;
+
+    play("second reward");
+    EXPECT_EQ(player.coins(), 350);
+    EXPECT_THAT(player.looping(), Not(Contains("Clock Timer.mp3")));
+    for (const char* line :
+         {"Deep the swab into alchohol.mp3", "Apply it on the pimples.mp3",
+          "Use the laser to remove the mask.mp3", "Remove the pimples.mp3", "Clean it with the swab.mp3",
+          "Apply the oinment.mp3", "Rub it properly.mp3", "Lets give her a face treatment.mp3",
+          "Pick a face mask.mp3", "Be careful.mp3", "Be  careful 2.mp3"})
+        EXPECT_EQ(player.timesHeard(line), 1) << line;
+    EXPECT_EQ(player.timesHeard("Girl_Pimple_remover_Tool.mp3"), 5);
+}
+
+TEST_F(PimpleLevel, TargetsWorkInAnyOrderAndOnlyOnce) {
+    playUntil("laser");
+    bringTo(player, kLaser, "dot-spot2");
+    player.release();
+    player.wait(2);
+    EXPECT_THAT(face(), IsSupersetOf({"dot-spot", "dot-spot_Light2"}));
+    EXPECT_THAT(face(), Not(Contains(AnyOf("dot-spot2", "dot-spot_Light"))));
+
+    for (const char* mark : {"dot-spot2", "dot-spot"}) {
+        bringTo(player, kLaser, mark);
+        player.release();
+    }
+    EXPECT_EQ(player.timesHeard("Laser Gun.mp3"), 2);
+
+    for (const char* pimple : {"Pimple_4", "Pimple_2", "Pimple_5", "Pimple_1", "Pimple_3"}) {
+        bringTo(player, kRemover, pimple);
+        player.release();
+    }
+    player.waitFor(kCleaningSwab.inTray);
+    EXPECT_EQ(player.findAll("PV_yellowPimple.png").size(), 5u);
+}
+
+TEST_F(PimpleLevel, ASwabLetGoEarlyReturnsAndShowsWhichEndWasUsed) {
+    playUntil("cleaning swab");
+    const Tool lowerEnd{kCleaningSwab.inTray, kCleaningSwab.handle, kCleaningSwab.inHand, {28, 25}};
+    bringTo(player, lowerEnd, "Pimple_1");
+    EXPECT_EQ(player.findAll(kArrow).size(), 4u);
+    player.release();
+    player.wait(1);
+    EXPECT_FALSE(player.sees("PV_drt_bud2.png"));
+    EXPECT_FALSE(player.sees(kArrow));
+
+    bringTo(player, {"PV_drt_bud_2.png", kCleaningSwab.handle, "PV_drt_bud2.png", kCleaningSwab.tip},
+            "Pimple_4");
+    player.release();
+    player.waitFor("PV_drt_bud_3.png");
+    EXPECT_EQ(player.findAll("PV_yellowPimple.png").size(), 3u);
+}
+
+TEST_F(PimpleLevel, TheSwabWaitsForTheLid) {
+    playUntil("lid");
+    player.press(player.waitFor(kDrySwab.inTray).centre());
+    EXPECT_FALSE(player.sees(kDrySwab.inHand));
+}
+
+TEST_F(PimpleLevel, SkippingAtOncePaysNothingAndLeavesASecondPhaseToFinish) {
+    skipPhase(player);
+    acceptReward(player);
+    EXPECT_EQ(player.coins(), 0);
+    EXPECT_FALSE(player.sees(kArrow));
+    EXPECT_THAT(face(), Not(Contains(AnyOf("Googles", "dot-spot", "dot-spot2"))));
+    play("ointment");
+    EXPECT_EQ(player.coins(), 200);
+}
+
+TEST_F(PimpleLevel, ASkippedBoardPaysForFinishedToolsOnlyWhenAccepted) {
+    playUntil("cleaning swab");
+    skipPhase(player);
+    player.wait(1);
+    player.back();
+    player.wait(1);
+    EXPECT_FALSE(player.sees("common_OK.png"));
+    EXPECT_EQ(player.coins(), 0);
+
+    skipPhase(player);
+    acceptReward(player);
+    EXPECT_EQ(player.coins(), 100);
+    EXPECT_FALSE(player.sees("PV_yellowPimple.png"));
+
+    play("ointment", "scanner");
+    skipPhase(player);
+    play("second reward");
+    EXPECT_EQ(player.coins(), 200);
+}
+
+TEST_F(PimpleLevel, TheNoticeBoardTicksTheFinishedToolsOfThePhase) {
+    playUntil("remover");
+    tapUntil(player, "common_Notice_popup_Front.png", "common_Notice_popup.png", true);
+    player.wait(1);
+    player.snap("first notice");
+    EXPECT_EQ(player.findAll("common_right.png").size(), 3u);
+    player.back();
+
+    play("remover", "scanner");
+    tapUntil(player, "common_Notice_popup_Front.png", "common_Notice_popup.png", true);
+    player.wait(1);
+    player.snap("second notice");
+    EXPECT_EQ(player.findAll("common_right.png").size(), 1u);
+    EXPECT_TRUE(player.sees("PV_PanelTool_88.png"));
+}
+
+TEST_F(PimpleLevel, TheBackKeyOnACountingBoardPaysInFullAndOnce) {
+    playUntil("first reward");
+    player.waitUntil("the count to start", [&] { return player.sees("common_right.png"); });
+    pressBackAgainAndAgain(3);
+    player.wait(8);
+    EXPECT_EQ(player.coins(), 150);
+
+    play("ointment", "second reward");
+    player.waitUntil("the count to start", [&] { return player.sees("common_right.png"); });
+    pressBackAgainAndAgain(25);
+    menus::awaitMap(player);
+    EXPECT_EQ(player.coins(), 350);
+    menus::enterLevel(player, 4);
+    playUntil("lid");
+}
+
+// Both boards come up by themselves, whatever the bar is showing by then.
+TEST_F(PimpleLevel, TouchAloneGetsOnWhenABoardMeetsTheLeaveQuestion) {
+    const auto stayAndAccept = [&] {
+        player.back();
+        player.wait(6);
+        if (player.sees("Common_NO.png")) tapUntil(player, "Common_NO.png", "Common_NO.png", false);
+        acceptReward(player);
+    };
+    playUntil("first reward");
+    stayAndAccept();
+    play("ointment", "second reward");
+    stayAndAccept();
+    menus::awaitMap(player);
+    EXPECT_EQ(player.coins(), 350);
+}
+
+}  // namespace
+}  // namespace mira

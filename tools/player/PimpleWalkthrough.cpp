@@ -1,0 +1,177 @@
+#include "player/PimpleWalkthrough.h"
+
+#include <algorithm>
+
+#include "player/Menus.h"
+
+namespace mira {
+namespace pimple {
+
+const Tool kDrySwab{"PV_PanelTool_3.png", {120, 50}, "PV_moveing_bud.png", {28, 225}};
+const Tool kWetSwab{"PV_alkohol_buds.png", {120, 50}, "PV_moveing_bud1.png", {28, 208}};
+const Tool kLaser{"PV_PanelTool_4.png", {230, 440}, "PV_moveing_laser.png", {148, 2240}};
+const Tool kRemover{"PV_PanelTool_5.png", {60, 120}, "PV_PanelTool_5.png", {31, 208}};
+const Tool kCleaningSwab{"PV_PanelTool_6.png", {130, 55}, "PV_moveing_bud.png", {28, 225}};
+const Tool kTube{"PV_PanelTool_7.png", {240, 165}, "PV_OpenTube.png", {32, 204}};
+const Tool kScanner{"PV_PanelTool_8.png", {385, 1127}, "pV_UseScanner.png", {200, 2348}};
+
+namespace {
+
+const std::vector<std::string> kPimples{"Pimple_1", "Pimple_2", "Pimple_3", "Pimple_4", "Pimple_5"};
+const std::vector<std::string> kSpots{"Pimple_1", "Pimple_2", "Pimple_3", "Pimple_4",
+                                      "Pimple_5", "dot-spot", "dot-spot2"};
+constexpr float kOneMove = 0;
+
+/// Plays `attempt` a few times a second until it reports success.
+void keepTrying(Player& player, const std::string& what, const Player::Condition& attempt) {
+    player.waitUntil(what, [&] {
+        if (attempt()) return true;
+        player.wait(0.2);
+        return false;
+    });
+}
+
+void rub(Player& player, Vec2 middle, int moves) {
+    for (int i = 0; i < moves; ++i) player.slideTo(middle + Vec2{i % 2 ? 6.f : -6.f, 0}, kOneMove);
+}
+
+void takeOffGlasses(Player& player) {
+    player.waitForScreen("PimpleView");
+    keepTrying(player, "the glasses to come off", [&] {
+        player.tap(placeOf(player, "gaze"));
+        return player.sees("PV_PanelTool_1.png");
+    });
+}
+
+void dipSwab(Player& player) {
+    const Vec2 grip = pickUp(player, kDrySwab);
+    const Rect bottle = player.waitFor("PV_PanelTool_2.png").box;
+    player.slideTo(Vec2{bottle.centre().x, bottle.top()} + grip);
+    player.release();
+    player.wait(0.6);
+}
+
+void applyAlcohol(Player& player) {
+    const Vec2 grip = pickUp(player, kWetSwab);
+    for (const std::string& spot : kSpots) rub(player, placeOf(player, spot) + grip, 34);
+    player.snap("rubbing");
+    player.release();
+}
+
+bool isMarked(Player& player, const std::string& bone) {
+    constexpr Vec2 kArrowTip{45, 7};
+    return std::ranges::any_of(player.findAll("Common_ArrowIndication.png"), [&](const SeenNode& arrow) {
+        return distance(arrow.toWindow.apply(kArrowTip), placeOf(player, bone)) < 40;
+    });
+}
+
+void touchEach(Player& player, const Tool& tool, const std::vector<std::string>& bones) {
+    for (const std::string& bone : bones) {
+        const Vec2 grip = pickUp(player, tool);
+        if (!isMarked(player, bone)) player.fail("no arrow points at " + bone);
+        player.slideTo(placeOf(player, bone) + grip, kOneMove);
+        player.release();
+        player.wait(0.5);
+        player.snap("at " + bone);
+    }
+}
+
+void wipePimples(Player& player) {
+    const Vec2 grip = pickUp(player, kCleaningSwab);
+    for (const std::string& pimple : kPimples) player.slideTo(placeOf(player, pimple) + grip);
+    player.release();
+}
+
+void applyOintment(Player& player) {
+    for (const std::string& spot : kSpots) {
+        touchEach(player, kTube, {spot});
+        player.waitFor("PV_Hand.png");
+        player.snap("hand on " + spot);
+        player.press(placeOf(player, spot));
+        rub(player, placeOf(player, spot), 44);
+        player.release();
+    }
+}
+
+void scanFace(Player& player) {
+    touchEach(player, kScanner,
+              {"lines_0000s_0000_Group-49", "lines_0000s_0001_Shape-26-copy-43", "lines_0000s_0002_Group-55",
+               "lines_0000s_0003_Group-56"});
+}
+
+}  // namespace
+
+Vec2 placeOf(Player& player, const std::string& bone) {
+    const std::optional<SeenNode> girl = player.find("Girl.json");
+    if (!girl) player.fail("Mira is not there");
+    return girl->bones.at(bone);
+}
+
+Vec2 pickUp(Player& player, const Tool& tool) {
+    player.waitFor(tool.inTray);
+    player.snap("tray");
+    Vec2 finger;
+    keepTrying(player, "\"" + tool.inHand + "\" in the hand", [&] {
+        finger = player.waitFor(tool.inTray).toWindow.apply(tool.handle);
+        player.press(finger);
+        // The skip button makes way for a tool.
+        if (!player.sees("Common_skip.png")) return true;
+        player.release();
+        return false;
+    });
+    player.snap("in hand");
+    return finger - player.waitFor(tool.inHand).toWindow.apply(tool.tip);
+}
+
+void bringTo(Player& player, const Tool& tool, const std::string& bone) {
+    const Vec2 grip = pickUp(player, tool);
+    player.slideTo(placeOf(player, bone) + grip, kOneMove);
+}
+
+void tapUntil(Player& player, const std::string& image, const std::string& other, bool isToShow) {
+    keepTrying(player, "an answer from \"" + image + "\"", [&] {
+        player.tap(image);
+        player.wait(0.5);
+        return player.sees(other) == isToShow;
+    });
+}
+
+void skipPhase(Player& player) {
+    tapUntil(player, "Common_skip.png", "Common_yes.png", true);
+    tapUntil(player, "Common_yes.png", "Common_yes.png", false);
+    player.waitFor("common_OK.png");
+}
+
+void acceptReward(Player& player) {
+    player.waitFor("common_OK.png");
+    player.snap("reward");
+    tapUntil(player, "common_OK.png", "common_OK.png", false);
+}
+
+}  // namespace pimple
+
+Walkthrough pimpleWalkthrough() {
+    using namespace pimple;
+    return {
+        {"glasses", takeOffGlasses},
+        {"lid", [](Player& player) { player.tap("PV_PanelTool_2.png"); }},
+        {"dip", dipSwab},
+        {"alcohol", applyAlcohol},
+        {"laser",
+         [](Player& player) {
+             touchEach(player, kLaser, {"dot-spot", "dot-spot2"});
+         }},
+        {"remover", [](Player& player) { touchEach(player, kRemover, kPimples); }},
+        {"cleaning swab", wipePimples},
+        {"first reward", acceptReward},
+        {"ointment", applyOintment},
+        {"scanner", scanFace},
+        {"mask box",
+         [](Player& player) { tapUntil(player, "PV_PanelTool_9.png", "PV_maskpanel.png", true); }},
+        {"mask", [](Player& player) { tapUntil(player, "PV_ThMask5.png", "PV_Mask5.png", true); }},
+        {"second reward", acceptReward},
+        {"back to the map", menus::awaitMap},
+    };
+}
+
+}  // namespace mira
