@@ -1,5 +1,6 @@
 #include "shell/Routes.h"
 
+#include "levels/hand/phase2_Handview.h"
 #include "levels/nose/Noseview.h"
 #include "levels/pimple/PimpleView.h"
 #include "menus/MainScreen.h"
@@ -15,6 +16,7 @@ Ref<Scene> levelScene(int level) {
         case 1: return Noseview::createScene();
 
             // 2: the finger
+        case 2: return phase2_Handview::createScene();
 
             // 3: the knee
 

@@ -147,7 +147,7 @@ std::optional<int> RewardBoard::leave(float stepSeconds) {
     return points_;
 }
 
-void DoneParticle(Node* level, int z) {
+void DoneParticle(Node* level, int z, bool isDoubled) {
     struct Burst {
         Vec2 at;
         Color start, end;
@@ -162,6 +162,7 @@ void DoneParticle(Node* level, int z) {
         Ref<ParticleSystem> particles = AddParticle(level, "rewardparti1.plist", burst.at, false, true, z);
         particles->setStartColor(burst.start);
         particles->setEndColor(burst.end);
+        if (isDoubled) AddParticle(level, "rewardparti1.plist", burst.at, false, true, z);
     }
 }
 

@@ -95,6 +95,7 @@ private:
 };
 
 /// Four bursts, red, green, yellow and blue, round the place where the board is about to appear.
-void DoneParticle(Node* level, int z);
+/// Doubled, each comes with a white one.
+void DoneParticle(Node* level, int z, bool isDoubled = false);
 
 }  // namespace mira

@@ -88,6 +88,7 @@ void TreatmentScreen::touchPopups(Vec2 windowPoint) {
         noticeBoard_->close(layout_.closeStep);
         finishClosing();
     } else if (rewardBoard_->isOkAt(windowPoint)) {
+        if (layout_.okHushes) audio().stopAllEffects();
         acceptReward(Pressed::Button);
     } else if (rewardBoard_->isCloseAt(windowPoint)) {
         closeReward(Pressed::Button);
@@ -149,7 +150,7 @@ void TreatmentScreen::openRewardBoard(bool isSkipped) {
     ispopupopen = true;
     Reward offer = reward(isSkipped);
     const float lock = offer.pace.lock.value_or(offer.countSeconds());
-    DoneParticle(this, layout_.cheerZ);
+    DoneParticle(this, layout_.cheerZ, layout_.hasDoubleCheer);
     rewardBoard_->open(std::move(offer), isSkipped);
     if (lock > 0) lockInput(lock);
 }

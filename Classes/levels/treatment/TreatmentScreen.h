@@ -47,6 +47,10 @@ struct TreatmentLayout {
     bool hasPressEffects = false;
     /// In other languages than English the skip question has blank buttons with words on them.
     bool hasWordedButtons = false;
+    /// Four white bursts join the coloured ones that greet the reward board.
+    bool hasDoubleCheer = false;
+    /// The reward board's OK button cuts off every sound effect.
+    bool okHushes = false;
 };
 
 class TreatmentScreen : public Screen {
