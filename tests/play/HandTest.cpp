@@ -59,6 +59,28 @@ TEST_F(Hand, FullPlayPaysEachBoardAndReturnsToTheMap) {
     EXPECT_THAT(player.looping(), ElementsAre("level music.mp3"));
 }
 
+TEST_F(Hand, EveryToolLeavesItsMarkOnTheHurtFinger) {
+    const std::map<std::string, const char*> marks = {
+        {"squeeze the ointment", "phase2_tube_liquid.png"},
+        {"x-ray the hand", "phase2_xray_hand.png"},
+        {"dab the finger", "phase2_tool2_liquid.png"},
+        {"cut", "phase2_plucker_injury_1.png"},
+        {"second tong", "phase2_plucker_injury_3.png"},
+        {"set the bone", "phase2_tool_6_hand_2.png"},
+        {"glue the bone", "phase2_glue.png"},
+        {"fourth stitch", "phase2_stich_injury_7.png"},
+        {"wind the wrap", "phase2_belt_4.png"},
+        {"first tab", "phase2_bandage_use_part4.png"},
+    };
+    const Vec2 burn = player.waitFor("phase2_finger_injury.png").centre();
+    for (const Step& step : way) {
+        player.play({step});
+        if (!marks.contains(step.name)) continue;
+        const std::optional<SeenNode> mark = player.find(marks.at(step.name));
+        EXPECT_TRUE(mark && mark->box.contains(burn)) << step.name;
+    }
+}
+
 TEST_F(Hand, ABoardPaysAndHandsOverOnceHoweverItIsPressed) {
     playUntil("first reward");
     const Vec2 ok = player.waitFor(kOk).centre();

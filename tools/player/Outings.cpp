@@ -1,5 +1,6 @@
 #include "player/Outings.h"
 
+#include "player/HandWalkthrough.h"
 #include "player/Menus.h"
 
 namespace mira {
@@ -32,6 +33,7 @@ std::vector<Outing> allOutings() {
         // nose
 
         // hand
+        level("hand", 2, handWalkthrough()),
 
         // leg
 

@@ -100,8 +100,9 @@ void phase2_Handview::dropUnfinishedWork() {
     unschedule(&phase2_Handview::call_panel_Action);
     unschedule(&phase2_Handview::view_done);
     cutLine_->stopAllActions();
+    glueBlob_->stopAllActions();
     for (Sprite* sprite : {tubeUse_, cottonStick_, cutterUse_, tongUse_, secondTongUse_, tweezerUse_,
-                           glueUse_, needleUse_, wrapUse_, ointmentBlob_, glueBlob_, fingerInjury_}) {
+                           glueUse_, needleUse_, wrapUse_, ointmentBlob_, fingerInjury_}) {
         sprite->stopAllActions();
         sprite->setVisible(false);
     }
