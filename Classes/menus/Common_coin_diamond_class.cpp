@@ -81,8 +81,10 @@ void Common_coin_diamond_class::toggleLeavePopup() {
 
 bool Common_coin_diamond_class::onTouchBegan(Vec2 finger) {
     // The tap that closes the popup must not also pick up a tool that lies behind it.
-    setSwallowsTouches(leavePopup_->isOpen() && !ispopupopen);
-    if (hasOverlay() || ispopupopen || isBusy()) return true;
+    setSwallowsTouches(leavePopup_->isOpen());
+    if (hasOverlay() || isBusy()) return true;
+    // A level may ask the question over a board of its own.
+    if (ispopupopen && !leavePopup_->isOpen()) return true;
 
     if (leavePopup_->isOpen()) {
         answerLeavePopup(leavePopup_->answerAt(toWorld(finger)));

@@ -24,11 +24,12 @@ public:
     explicit Board(const std::string& panel);
 
     bool isOpen() const { return scale() > 0; }
-    bool isBusy() const { return hasActions(); }
+    /// Opening or closing. A mere pulse doesn't count.
+    bool isBusy() const { return hasActions() && !actionByTag(kPulseTag); }
     /// Open, or on its way in or out.
     bool isInTheWay() const { return isOpen() || isBusy(); }
     /// Fully open and at rest: only then do its buttons answer.
-    bool isSettled() const { return scale() == 1 && !isBusy(); }
+    bool isSettled() const { return isOpen() && !isBusy(); }
 
     /// Shrinks away in two steps of this length.
     void close(float stepSeconds = kStepSeconds);

@@ -25,6 +25,11 @@ void NoticeBoard::list(std::span<const ToolPicture> tools) {
     }
 }
 
+void NoticeBoard::openAtOnce() {
+    setScale(1);
+    runAction(tagged(kPulseTag, bounce()));
+}
+
 void NoticeBoard::tick(int card) {
     if (card >= 0 && card < std::ssize(ticks_)) ticks_[card]->setVisible(true);
 }

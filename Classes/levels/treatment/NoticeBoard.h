@@ -18,6 +18,7 @@ public:
     void tick(int card);
 
     void open() { runAction(bounce()); }
+    void openAtOnce();
     bool isCloseAt(Vec2 windowPoint) const { return isPressed(*closeButton_, windowPoint); }
 
 private:

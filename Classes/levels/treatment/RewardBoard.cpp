@@ -128,6 +128,7 @@ void RewardBoard::IncresePoint(const RewardRow& row) {
     percent_ += row.percent;
     logDebug("nvjhdfhdf%d", percent_);
     showCount();
+    if (reward_.onCount) reward_.onCount();
 }
 
 void RewardBoard::showCount() {

@@ -44,6 +44,8 @@ struct Reward {
     /// The rows to tick, counted from 0, in the order of their ticks.
     std::vector<int> finished;
     RewardPace pace;
+    /// Told of each coin that lands.
+    std::function<void()> onCount = nullptr;
 
     /// How long it takes from the call until the last coin has landed.
     float countSeconds() const;

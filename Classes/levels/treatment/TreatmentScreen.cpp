@@ -109,7 +109,7 @@ void TreatmentScreen::finishClosing() {
 
 bool TreatmentScreen::touchFrameButtons(Vec2 finger) {
     if (press(noticeIcon_, finger)) {
-        noticeBoard_->open();
+        layout_.isNoticePrompt ? noticeBoard_->openAtOnce() : noticeBoard_->open();
     } else if (press(skipButton_, finger)) {
         skipQuestion_->open(layout_.openStep);
     } else {

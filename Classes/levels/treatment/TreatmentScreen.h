@@ -43,6 +43,8 @@ struct TreatmentLayout {
     float backStep = 0;
     /// How long input is locked when a button has closed the notice board or the skip question.
     float closeLock = 0.5f;
+    /// The notice board is there at once, and can be closed while it still wobbles.
+    bool isNoticePrompt = false;
     /// The skip button and the notice icon give way under the finger.
     bool hasPressEffects = false;
     /// In other languages than English the skip question has blank buttons with words on them.
@@ -106,6 +108,7 @@ protected:
     ParticleSetup& bursts() const { return *bursts_; }
     NoticeBoard& noticeBoard() const { return *noticeBoard_; }
     RewardBoard& rewardBoard() const { return *rewardBoard_; }
+    Sprite& noticeIcon() const { return *noticeIcon_; }
     Sprite& skipButton() const { return *skipButton_; }
 
 private:
