@@ -1,6 +1,7 @@
 #include "shell/Routes.h"
 
 #include "levels/hand/phase2_Handview.h"
+#include "levels/leg/Leg_view.h"
 #include "levels/nose/Noseview.h"
 #include "levels/pimple/PimpleView.h"
 #include "menus/MainScreen.h"
@@ -18,7 +19,8 @@ Ref<Scene> levelScene(int level) {
             // 2: the finger
         case 2: return phase2_Handview::createScene();
 
-            // 3: the knee
+        // 3: the knee
+        case 3: return Leg_view::createScene();
 
         // 4: the pimples
         case 4: return PimpleView::createScene();
