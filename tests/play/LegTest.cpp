@@ -92,17 +92,18 @@ TEST_F(Leg, TheCutAppearsOnItsMarkUnderTheCuttersTip) {
     EXPECT_TRUE(mark.contains(pointOf(player, "cutter_use.png", {6, 214})));
 }
 
-TEST_F(Leg, AToolOnItsWayOutCannotBeUsedAgain) {
-    play("start", "x-ray");
-    const Vec2 knee = treatment::bringToHint(player, {"Pannl_items2.png", "Pannl_items2.png", {120, 90}});
+TEST_F(Leg, AToolOnItsWayOutCannotBeCaught) {
+    constexpr const char* kIceBag = "Pannl_items1.png";
+    const Vec2 knee = player.waitFor("Chareter_items_5.png").centre();
+    hold(player, kIceBag);
+    for (int rub = 0; rub < 51; ++rub) {
+        ASSERT_TRUE(player.sees("Chareter_items_5.png")) << "the bruise takes 51 moves";
+        player.slideTo(knee, 0);
+    }
     player.release();
-    play("cutter", "cut");
-    player.drag(knee, knee - Vec2{0, 5}, 0.02f);
-    player.drag(player.find("cutter_use.png")->centre(), knee);
+    player.tap(player.find(kIceBag)->centre());
     player.wait(1);
-    EXPECT_FALSE(player.sees("cutter_use.png"));
-    play("first tong", "suction");
-    EXPECT_EQ(player.coins(), 340);
+    EXPECT_FALSE(player.sees(kIceBag));
 }
 
 TEST_F(Leg, ASkippedSegmentPaysWhatWasDoneAndTheNextCanBeFinished) {

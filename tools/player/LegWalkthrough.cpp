@@ -9,7 +9,7 @@ namespace {
 using namespace treatment;
 
 constexpr Tool kIceBag{"Pannl_items1.png", "Pannl_items1.png", {105, 60}};
-constexpr Tool kXRay{"Pannl_items2.png", "Pannl_items2.png", {120, 90}};
+constexpr Tool kXRay{"Pannl_items2.png", "Pannl_items2.png", {120, 92}};
 constexpr Tool kCutter{"Pannl_items3.png", "cutter_use.png", {6, 214}};
 constexpr Tool kFirstTong{"Pannl_items4.png", "plucker_1_use.png", {199, 60}};
 constexpr Tool kSecondTong{"Pannl_items5.png", "plucker_2_use.png", {13, 65}};
