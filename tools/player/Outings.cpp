@@ -1,6 +1,7 @@
 #include "player/Outings.h"
 
 #include "player/HandWalkthrough.h"
+#include "player/LegWalkthrough.h"
 #include "player/Menus.h"
 
 namespace mira {
@@ -36,6 +37,7 @@ std::vector<Outing> allOutings() {
         level("hand", 2, handWalkthrough()),
 
         // leg
+        level("leg", 3, legWalkthrough()),
 
         // pimple
 
