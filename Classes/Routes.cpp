@@ -2,6 +2,7 @@
 
 #include "levels/hand/phase2_Handview.h"
 #include "levels/leg/Leg_view.h"
+#include "levels/makeover/dressup/DressUp.h"
 #include "levels/nose/Noseview.h"
 #include "levels/pimple/PimpleView.h"
 #include "menus/MainScreen.h"
@@ -28,6 +29,7 @@ Ref<Scene> levelScene(int level) {
             // 5: the makeup
 
             // 6: the dress-up
+        case 6: return DressUp::createScene();
 
         default: return titleScene();
     }

@@ -12,7 +12,7 @@ void IdleAnimator::randomAnimation() {
         girl_->addAnimation(kGirlTrack, choices_[chance().below(int(choices_.size()))], false);
         for (const std::string& rest : rests_) girl_->addAnimation(kGirlTrack, rest, false);
     }
-    voiceNewAnimation();
+    if (!isMuted_) voiceNewAnimation();
 }
 
 void IdleAnimator::voiceNewAnimation() {

@@ -18,6 +18,8 @@ public:
     void stop() { unschedule(&IdleAnimator::randomAnimation); }
     /// Cuts off the sound that she made last.
     void hush() { audio().stopEffect(voice_); }
+    /// Leaves her sounds to the level.
+    void mute() { isMuted_ = true; }
 
 private:
     void randomAnimation();
@@ -28,6 +30,7 @@ private:
     std::vector<std::string> rests_;
     std::string lastAnimation_;
     EffectId voice_ = 0;
+    bool isMuted_ = false;
 };
 
 }  // namespace mira

@@ -1,0 +1,227 @@
+#include "levels/makeover/dressup/DressUp.h"
+
+#include "levels/makeover/dressup/NameCard.h"
+#include "menus/AlbumView.h"
+#include "menus/LevelScreen.h"
+#include "menus/Travel.h"
+
+namespace mira {
+namespace {
+
+constexpr int kCharactersZ = 2;
+constexpr int kCameraZ = 10;
+constexpr int kBarZ = 12;
+constexpr int kBurstZ = 50;
+constexpr int kNameCardZ = 100;
+
+constexpr int kBoyTrack = 1;
+
+/// What is said and done for a category.
+struct Routine {
+    /// The narrator's line when its tab opens.
+    const char* invitation;
+    Vec2 burstAt;
+    /// How Mira shows off a new item. Her line has the same name.
+    const char* animation;
+    float lineSeconds;
+    float laughSeconds = 1.75f;
+};
+
+constexpr ByCategory<Routine> kRoutines{{
+    {"Choose the beautiful dress.mp3", {384, 512}, "Dress_Wear", 3.08f},
+    {"Choose the top.mp3", {403.97f, 690}, "Top_Dress_Wear", 2.74f},
+    {"Select a nice bottom.mp3", {384, 512}, "Trouser_wear", 3.91f},
+    {"It's time to select the shoes.mp3", {380.01f, 265.41f}, "Shoes_Wear", 2.42f},
+    {"CHOOSE A NICE HAIR STYLE.mp3", {391.99f, 831.43f}, "Hair_Apply", 3.08f, 2},
+}};
+
+constexpr std::array kPraise{"BEAUTIFUL.mp3", "NICE 1.mp3", "I LOVE THIS .mp3",
+                             "WONDERFUL.mp3", "WOW.mp3",    "PERFECT.mp3"};
+
+/// The quiet ones are listed twice, to come up more often.
+const std::vector<std::string> Anim_List{"Idle_EB", "Idle", "Lookaround", "Happy",
+                                         "Idle_EB", "Idle", "Happy_EB"};
+
+}  // namespace
+
+// Setting up.
+
+void DressUp::init() {
+    demoClass::JOVPromotion_ShowHomeScreenPopup(false);
+    demoClass::JOVPromotion_HideMoreButton();
+    Particle_Layer = addChild(ParticleSetup::create(), kBurstZ);
+    Coin_Bar = Common_coin_diamond_class::addTo(this, kBarZ, 2.2f * I5_Height);
+    Bg_Sprite = createBackground(this, "DV_BG.png");
+    setScaleY(0.8f);
+    Bg_Sprite->setScaleY(1.25f);
+    createCharacters();
+    wardrobe_ = addChild(make<Wardrobe>());
+    createCamera();
+    fuss_ = addChild(make<Node>());
+    chatter_ = addChild(make<Node>());
+
+    scheduleOnce(&DressUp::Start_Vocal, 1);
+    scheduleOnce(&DressUp::EnabledKeyBack, 3);
+    EnableTouch();
+}
+
+void DressUp::createCharacters() {
+    Boy_Skeleton = createSkeletonAnimation(this, "skeleton.json", "skeleton.atlas", 0.8f,
+                                           {269.19f, 233 - 2 * I5_Height}, kCharactersZ);
+    Boy_Skeleton->setVisible(false);
+    Boy_Skeleton->setAnimation(kBoyTrack, "Idle_EB", true);
+
+    Girl_Skeleton =
+        createSkeletonAnimation(this, "Dressup_View_Final_for_ani.json", "Dressup_View_Final_for_ani.atlas",
+                                1, {387.99f, 216 - 2 * I5_Height}, kCharactersZ);
+    PrintAllAnimation(Girl_Skeleton);
+    outfit_.dress(Girl_Skeleton);
+    Girl_Skeleton->setAnimation(kGirlTrack, "Idle", true);
+    createSprite(this, "DV_shadw.png", {385, 241.44f - 2 * I5_Height});
+    StartAnimation();
+}
+
+void DressUp::StartAnimation() {
+    const Ref<IdleAnimator> idle =
+        addChild(make<IdleAnimator>(Girl_Skeleton, Anim_List, std::vector<std::string>{"Idle_EB"}));
+    idle->mute();  // showOff() times her laugh itself.
+    idle->start();
+}
+
+void DressUp::createCamera() {
+    Camera_Btn = createSprite(this, "Common_camera.png", {704, 970 + 2 * I5_Height}, kCameraZ);
+    Camera_Btn->setScaleY(BtnScaleY);
+    Photo_Object = createSprite(this, "Photo_Object-1.png", kWindowCentre, kCameraZ);
+    Photo_Object->setOpacity(0);
+
+    const Ref<NameCard> card = addChild(make<NameCard>(*timeinfo), kNameCardZ);
+    card->setScale(0);
+    card->setY(I5_Height);
+}
+
+void DressUp::setUIVisible(bool visible) {
+    wardrobe_->setVisible(visible);
+    Camera_Btn->setVisible(visible);
+}
+
+// Input.
+
+bool DressUp::onTouchBegan(Vec2 finger) {
+    if (hasTakenPhoto_ || Coin_Bar->holdsInput() || wardrobe_->isSliding()) return true;
+
+    if (Camera_Btn->boundingBox().contains(finger)) {
+        takePhoto();
+    } else if (const std::optional<Category> tab = wardrobe_->closedTabAt(finger)) {
+        openTab(*tab);
+    } else if (const std::optional<Item> item = wardrobe_->itemAt(finger)) {
+        putOn(*item);  // Before the arrows, whose margins reach over the nearest thumbs.
+    } else if (wardrobe_->isOnLitArrow(finger)) {
+        turnPage();
+    }
+    return true;
+}
+
+void DressUp::onTouchEnded(Vec2 finger) {
+    logDebug("[%d] Vec2(POSX*%.2f,POSY*%.2f)", Touch_Log_Count++, finger.x, finger.y);
+}
+
+void DressUp::onBackKey() {
+    // After the photo the bar is parked, and its question would open out of sight.
+    if (!hasTakenPhoto_) Coin_Bar->pressBack();
+}
+
+void DressUp::KeyBackOFF(float seconds) {
+    Is_KeyBackOff = true;
+    unschedule(&DressUp::ManageKeyBack);
+    scheduleOnce(&DressUp::ManageKeyBack, seconds);
+}
+
+// Dressing.
+
+void DressUp::openTab(Category category) {
+    Tap_Sound();
+    wardrobe_->openTab(category);
+    const bool isNew = !std::exchange(isTabIntroduced_[category], true);
+    if (isNew || (chance().below(3) == 1 && !chatter_->hasActions()))
+        voice_.say(kRoutines[category].invitation);
+}
+
+void DressUp::turnPage() {
+    Tap_Sound();
+    Touch_Method(0.5f);
+    wardrobe_->turnPage();
+}
+
+void DressUp::putOn(Item item) {
+    if (outfit_.includes(item)) return;
+    Tap_Sound();
+    outfit_.putOn(item);
+    outfit_.dress(Girl_Skeleton);
+    wardrobe_->EffectAction(outfit_);
+    Particle_Layer->ResetParticle(false, kRoutines[item.category].burstAt, 0.1f);
+    if (canShowOff(item.category)) showOff(item.category);
+    Appreciation();
+}
+
+bool DressUp::canShowOff(Category category) const {
+    // A dress waits for her last laugh to end, and earns praise instead.
+    return !fuss_->hasActions() && !(category == Category::Dress && chatter_->hasActions());
+}
+
+void DressUp::showOff(Category category) {
+    const Routine& routine = kRoutines[category];
+    fuss_->runAction(wait(GetAnimationDuration(Girl_Skeleton, routine.animation)));
+    Girl_Skeleton->setAnimation(kGirlTrack, routine.animation, false);
+    Girl_Skeleton->addAnimation(kGirlTrack, "Laugh", false);
+    chatter_->stopAllActions();
+    chatter_->runAction(
+        sequence(SoundAction::create(std::string(routine.animation) + ".mp3", routine.lineSeconds),
+                 SoundAction::create("Laugh.mp3", routine.laughSeconds)));
+}
+
+void DressUp::Appreciation() {
+    voice_.stop();
+    if (fuss_->hasActions()) return;
+    voice_.say(kPraise[chance().below(kPraise.size())]);
+    fuss_->runAction(wait(2));
+}
+
+// The photo, and leaving.
+
+void DressUp::takePhoto() {
+    hasTakenPhoto_ = true;
+    Touch_Method(2);
+    TapEffect(Camera_Btn);
+    TapButtonSound();
+    Boy_Skeleton->setVisible(true);
+    Coin_Bar->setPosition(kParked);
+    hideUI();
+    AlbumView::CapturePhoto();
+
+    // Behind the flash, the dressing room gives way to the party.
+    Photo_Object->runAction(
+        sequence(fadeIn(0.05f), spawn(SoundAction::create("Camera Click.mp3", 0.56f), fadeOut(0.05f))));
+    Bg_Sprite->runAction(ImageChangeAction::create("DV_Photobg.png"));
+    scheduleOnce(&DressUp::BoyAnimation, 4);
+}
+
+void DressUp::BoyAnimation() {
+    Boy_Skeleton->setAnimation(kBoyTrack, "Laugh", false);
+    Boy_Skeleton->addAnimation(kBoyTrack, "Random", false);
+    chatter_->runAction(SoundAction::create("Boy_Laugh.mp3", 1.41f));
+    Touch_Method(4);
+    scheduleOnce(&DressUp::GotoLevel, 0);
+}
+
+void DressUp::GotoLevel() { travelTo(LevelScreen::createScene()); }
+
+void DressUp::UINevigate(int type) {
+    constexpr std::array kDestinations{"Level Screen", "Next View", "Previous View"};
+    audio().stopAllEffects();
+    Touch_Method(0);
+    if (type < 1 || type > int(kDestinations.size())) return;
+    logDebug("GO TO %s", kDestinations[type - 1]);
+    director().replaceScene(fadeThroughBlack(0.5f, createScene()));
+}
+
+}  // namespace mira
