@@ -36,14 +36,15 @@ class Ref {
 public:
     Ref() = default;
     Ref(T* object) : object_(object) {
-        if (object_) object_->acquire();
+        if (object_) object_->Object::acquire();
     }
     Ref(const Ref& other) : Ref(other.object_) {}
     Ref(Ref&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     template <class U>
     requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
     ~Ref() {
-        if (object_) object_->release();
+        // Qualified, since a subclass may have a release() of its own.
+        if (object_) object_->Object::release();
     }
 
     Ref& operator=(Ref other) noexcept {
