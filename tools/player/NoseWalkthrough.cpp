@@ -1,16 +1,12 @@
 #include "player/NoseWalkthrough.h"
 
 #include "player/Menus.h"
+#include "player/Treatment.h"
 
 namespace mira {
 namespace {
 
-struct Tool {
-    const char* onTray;
-    const char* inHand;
-    /// Where its working end is drawn, in pixels from the lower left of the picture in the hand.
-    Vec2 end;
-};
+using namespace treatment;
 
 constexpr Tool kIceBag{"Noseview_paneltool2.png", "Noseview_paneltool2_1.png", {115, 80}};
 constexpr Tool kXRay{"Noseview_paneltool3.png", "Noseview_xray1.png", {132, 107}};
@@ -28,35 +24,6 @@ constexpr Tool kNeedle{"Noseview4_paneltool1.png", "Noseview4_movetool1.png", {2
 constexpr Tool kWoundTube{"Noseview4_paneltool2.png", "Noseview4_movetool2.png", {10, 45}};
 constexpr Tool kRoll{"Noseview4_paneltool3.png", "Noseview4_movetool3.png", {55, 118}};
 
-constexpr const char* kArrow = "Common_ArrowIndication.png";
-constexpr Vec2 kArrowTip{45, 7};
-
-/// Waits until the picture is at rest and input is on, and puts the finger on its middle.
-Vec2 hold(Player& player, const std::string& picture) {
-    player.waitForInput();
-    const Vec2 finger = player.waitFor(picture).centre();
-    player.waitForInput();
-    player.press(finger);
-    return finger;
-}
-
-Vec2 pointOf(Player& player, const char* picture, Vec2 pixel) {
-    const std::optional<SeenNode> node = player.find(picture);
-    if (!node) player.fail(std::string("can't see ") + picture);
-    return node->toWindow.apply(pixel);
-}
-
-/// Leaves the finger down, and says where.
-Vec2 bringToArrow(Player& player, const Tool& tool, std::optional<Vec2> heldAt = std::nullopt) {
-    const Vec2 grip = heldAt ? *heldAt : hold(player, tool.onTray);
-    player.slideTo(grip, 0.05f);
-    const Vec2 finger = grip + pointOf(player, kArrow, kArrowTip) - pointOf(player, tool.inHand, tool.end);
-    // In one leap, so that the tool works at the arrow itself and not somewhere on the way.
-    player.slideTo(finger, 0);
-    player.snap("at the arrow");
-    return finger;
-}
-
 void rubUntilGone(Player& player, Vec2 middle, const char* picture) {
     constexpr int kMostRubs = 100;
     for (int i = 0; player.sees(picture); ++i) {
@@ -68,14 +35,14 @@ void rubUntilGone(Player& player, Vec2 middle, const char* picture) {
 
 Step place(const char* name, const Tool& tool) {
     return {name, [&tool](Player& player) {
-                bringToArrow(player, tool);
+                bringToHint(player, tool);
                 player.release();
                 player.wait(0.9);
             }};
 }
 
 Step rub(const char* name, const Tool& tool) {
-    return {name, [&tool](Player& player) { rubUntilGone(player, bringToArrow(player, tool), tool.inHand); }};
+    return {name, [&tool](Player& player) { rubUntilGone(player, bringToHint(player, tool), tool.inHand); }};
 }
 
 Step rubIn(const char* name) {
@@ -95,14 +62,14 @@ Step pull(const char* name, const char* picture, float rise) {
 
 void takeOffGlasses(Player& player) {
     player.waitForInput();
-    player.waitFor(kArrow);
+    const Vec2 lens = hintPoint(player) + Vec2{50, 0};
     player.snap("start");
-    player.tap(pointOf(player, kArrow, kArrowTip) + Vec2{50, 0});
+    player.tap(lens);
     player.wait(0.8);
 }
 
 void pushPlunger(Player& player) {
-    player.waitFor(kArrow);
+    hintPoint(player);
     for (int push = 1; push <= 4; ++push) player.tap("noseview_injection" + std::to_string(push) + ".png");
 }
 
@@ -111,7 +78,7 @@ void shineLamp(Player& player) {
     player.waitForInput();
     const Vec2 bulb = pointOf(player, kLamp.onTray, kLamp.end);
     player.press(bulb);
-    bringToArrow(player, kLamp, bulb);
+    bringToHint(player, kLamp, bulb);
     player.release();
     player.wait(0.7);
 }

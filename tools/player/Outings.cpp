@@ -3,6 +3,7 @@
 #include "player/HandWalkthrough.h"
 #include "player/LegWalkthrough.h"
 #include "player/Menus.h"
+#include "player/NoseWalkthrough.h"
 
 namespace mira {
 namespace {
@@ -32,6 +33,7 @@ std::vector<Outing> allOutings() {
     return {
         menuOuting(),
         // nose
+        level("nose", 1, noseWalkthrough()),
 
         // hand
         level("hand", 2, handWalkthrough()),
