@@ -3,6 +3,7 @@
 #include "player/HandWalkthrough.h"
 #include "player/LegWalkthrough.h"
 #include "player/Menus.h"
+#include "player/MiniGameWalkthroughs.h"
 #include "player/NoseWalkthrough.h"
 
 namespace mira {
@@ -22,7 +23,7 @@ Outing menuOuting() {
     return {name, [number](Player& player) { menus::startLevel(player, number); }, std::move(walkthrough)};
 }
 
-[[maybe_unused]] Outing game(const char* name, Walkthrough walkthrough) {
+Outing game(const char* name, Walkthrough walkthrough) {
     return {name, [](Player& player) { menus::goToMap(player), menus::enterHub(player); },
             std::move(walkthrough)};
 }
@@ -48,6 +49,12 @@ std::vector<Outing> allOutings() {
         // dressup
 
         // games
+        game("cards", cardsWalkthrough()),
+        game("plane", planeWalkthrough()),
+        game("leaf-frog", leafFrogWalkthrough()),
+        game("fruit", fruitWalkthrough()),
+        {"tilt-frog", [](Player& player) { menus::startLevel(player, 1), menus::tapDiamondPlus(player); },
+         tiltFrogWalkthrough()},
     };
 }
 
