@@ -1,5 +1,6 @@
 #include "player/Outings.h"
 
+#include "player/DressUpWalkthrough.h"
 #include "player/HandWalkthrough.h"
 #include "player/LegWalkthrough.h"
 #include "player/Menus.h"
@@ -47,6 +48,7 @@ std::vector<Outing> allOutings() {
         // makeup
 
         // dressup
+        level("dressup", 6, dressUpWalkthrough()),
 
         // games
         game("cards", cardsWalkthrough()),
