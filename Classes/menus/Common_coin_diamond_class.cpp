@@ -69,7 +69,8 @@ void Common_coin_diamond_class::pressBack() {
 
 void Common_coin_diamond_class::closeOverlay() {
     if (!hasOverlay()) return;
-    childByTag(kOverlayTag)->runAction(removeSelf());
+    // At once: a step later the overlay could still take a tap, and lock input on its way out.
+    removeChildByTag(kOverlayTag);
     Touch_Enable();  // The overlay may have switched input off, and its timer goes with it.
 }
 

@@ -42,11 +42,12 @@ bool Parent::isMapClear() {
 void Parent::takeOneStepOut() {
     const std::string screen = player_.screen();
     if (screen == "LevelScreen") return player_.back();
+    // The question whether to leave may lie over a board, whose OK then shows but doesn't answer.
+    const char* first = screen == "MainScreen" ? "MS_play.png" : ispopupopen_level ? "Common_yes.png" : "";
+    if (const auto seen = *first ? player_.find(first) : std::nullopt) return player_.tap(seen->centre());
     for (const char* button : kWaysOut) {
         if (const auto seen = player_.find(button)) return player_.tap(seen->centre());
     }
-    const char* button = screen == "MainScreen" ? "MS_play.png" : ispopupopen_level ? "Common_yes.png" : "";
-    if (const auto seen = *button ? player_.find(button) : std::nullopt) return player_.tap(seen->centre());
     if (screen != "MainScreen" && screen != "Story_view") player_.back();
 }
 

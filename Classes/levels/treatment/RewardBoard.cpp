@@ -63,8 +63,11 @@ void RewardBoard::createCounter() {
     createSprite(this, "common_Progreess_01.png", kTrack);
     progress_ = addChild(make<ProgressTimer>("common_Progreess_02.png"));
     progress_->setPosition(kTrack + kFillFromTrack);
-    pointsLabel_ = addLabel(this, "0", 27, {360, 173});
-    totalLabel_ = addLabel(this, "", 27, {412, 173});
+    // The two numbers grow away from each other, however many digits they have.
+    pointsLabel_ = addLabel(this, "0", 27, {380, 173});
+    pointsLabel_->setAnchor({1, 0.5f});
+    totalLabel_ = addLabel(this, "", 27, {384, 173});
+    totalLabel_->setAnchor({0, 0.5f});
 }
 
 void RewardBoard::open(Reward reward, bool isSkipped) {
