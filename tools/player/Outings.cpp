@@ -6,6 +6,7 @@
 #include "player/Menus.h"
 #include "player/MiniGameWalkthroughs.h"
 #include "player/NoseWalkthrough.h"
+#include "player/PimpleWalkthrough.h"
 
 namespace mira {
 namespace {
@@ -44,6 +45,7 @@ std::vector<Outing> allOutings() {
         level("leg", 3, legWalkthrough()),
 
         // pimple
+        level("pimple", 4, pimpleWalkthrough()),
 
         // makeup
 

@@ -19,6 +19,17 @@ enum ZOrder { kChairZ = 1, kPatientZ, kTableZ, kStepZ };
 constexpr TreatmentLayout kLayout{
     .hintZ = 50, .burstZ = 102, .noticeBurstZ = 102, .barZ = 102, .noticeZ = 101, .popupZ = 103};
 
+template <class Kind>
+Ref<PimpleStep> makeStep(PimpleView& level) {
+    return make<Kind>(level);
+}
+
+/// A step is built when its turn comes, so that the level opens without loading every tool first.
+constexpr std::array kSteps{makeStep<GlassesStep>, makeStep<AlcoholStep>,  makeStep<LaserStep>,
+                            makeStep<RemoverStep>, makeStep<CleaningStep>, makeStep<OintmentStep>,
+                            makeStep<ScannerStep>, makeStep<MaskStep>};
+constexpr size_t kFirstSoothingStep = 5;
+
 const char* lineOf(Cue cue) {
     switch (cue) {
         case Cue::OpenLid: return "Open the lid.mp3";
@@ -57,31 +68,20 @@ void PimpleView::Create_PlayArea() {
     createSprite(this, "PV_chair.png", {375, 454}, kChairZ);
     patient_ = addChild(make<Patient>(), kPatientZ);
     createSprite(this, "PV_Table.png", {384, 121 - 2 * I5_Height}, kTableZ);
-    createSteps();
     ToolEntry();
-}
-
-void PimpleView::createSteps() {
-    const auto add = [this](Ref<PimpleStep> step) { steps_.push_back(addChild(step, kStepZ)); };
-    add(make<GlassesStep>(*this));
-    add(make<AlcoholStep>(*this));
-    add(make<LaserStep>(*this));
-    add(make<RemoverStep>(*this));
-    add(make<CleaningStep>(*this));
-    firstSoothingStep_ = steps_.size();
-    add(make<OintmentStep>(*this));
-    add(make<ScannerStep>(*this));
-    add(make<MaskStep>(*this));
 }
 
 // From step to step
 
-void PimpleView::ToolEntry() { step().enter(); }
+void PimpleView::ToolEntry() {
+    step_ = addChild(kSteps[stepIndex_](*this), kStepZ);
+    step_->enter();
+}
 
 void PimpleView::ToolExit() { changeStep(stepIndex_ + 1); }
 
 void PimpleView::changeStep(size_t index) {
-    step().leave();
+    step_->leave();
     hints().HideArrowHint();
     ShowUI();
     stepIndex_ = index;
@@ -125,24 +125,24 @@ void PimpleView::Touch_Method(float seconds) {
 
 bool PimpleView::onTouchBegan(Vec2 finger) {
     // The last finger may have left while nobody was listening.
-    if (std::exchange(isPlayTouch_, false)) step().release();
+    if (std::exchange(isPlayTouch_, false)) step_->release();
     return TreatmentScreen::onTouchBegan(finger);
 }
 
 void PimpleView::onPlayTouch(Vec2 finger) {
-    isPlayTouch_ = step().isInPlay();
-    if (isPlayTouch_) step().press(finger);
+    isPlayTouch_ = step_->isInPlay();
+    if (isPlayTouch_) step_->press(finger);
 }
 
 void PimpleView::onTouchMoved(Vec2 finger) {
-    if (isPlayTouch_ && step().isInPlay() && !bar().hasOverlay()) step().drag(finger);
+    if (isPlayTouch_ && step_->isInPlay() && !bar().hasOverlay()) step_->drag(finger);
 }
 
 void PimpleView::onTouchEnded(Vec2 finger) {
     logTouch(finger);
     if (!std::exchange(isPlayTouch_, false)) return;
     ShowUI();
-    step().release();
+    step_->release();
 }
 
 // Rewards
@@ -167,12 +167,12 @@ void PimpleView::beginSoothing() {
     phase_ = Phase::Soothing;
     noticeBoard().list(noticeCards(phase_));
     patient_->prepareForOintment();
-    changeStep(firstSoothingStep_);
+    changeStep(kFirstSoothingStep);
     Touch_Method(PimpleStep::kToolLockSeconds);
 }
 
 void PimpleView::sayGoodbye() {
-    step().leave();
+    step_->leave();
     say("She looks pretty thank you so much for your help.mp3");
     bursts().ResetParticle(true, {}, 1);
     Touch_Method(3.5f);

@@ -53,8 +53,6 @@ public:
 
 private:
     void Create_PlayArea();
-    void createSteps();
-    PimpleStep& step() const { return *steps_[stepIndex_]; }
     void changeStep(size_t index);
     void ToolEntry();
     void NoticeBoardAction();
@@ -77,10 +75,9 @@ private:
     void GotoLevel();
 
     Ref<Patient> patient_;
-    /// Children of this layer, in the order of play.
-    std::vector<PimpleStep*> steps_;
+    /// A child of this layer.
+    PimpleStep* step_ = nullptr;
     size_t stepIndex_ = 0;
-    size_t firstSoothingStep_ = 0;
     Phase phase_ = Phase::Cleaning;
     BoardEntry finishedTool_ = BoardEntry::None;
     /// All that the open board will count up to.

@@ -5,7 +5,7 @@ namespace {
 
 constexpr DragTool kLaser{.inTray = {"PV_PanelTool_4.png", lowered({403, -30})},
                           .inHand = {"PV_moveing_laser.png", {}},
-                          .anchor = {0.9f, 0.9f},
+                          .anchor = {0.8f, 0.8f},
                           .tip = {-120, 170},
                           .pulseSeconds = 0.5f,
                           .cue = Cue::Laser};
@@ -16,13 +16,13 @@ constexpr Target kMarks[kMarkCount] = {
     {kFaceSpots[kPimpleCount + 1].bone, kFaceSpots[kPimpleCount + 1].at, {293, 520}},
 };
 constexpr Vec2 kFiringPlaces[kMarkCount] = {{571, 583}, {550, 334}};
+constexpr Vec2 kBeamOnLaser{80, 1375};
 constexpr float kZapSeconds = 1.49f;
 
 }  // namespace
 
 LaserStep::LaserStep(PimpleView& level)
-    : DragStep(level, kLaser, kMarks),
-      beam_(createSprite(heldTool_, "PV_Laser2.png", heldTool_->contentSize().centre() + Vec2{40, 1095})) {
+    : DragStep(level, kLaser, kMarks), beam_(createSprite(heldTool_, "PV_Laser2.png", kBeamOnLaser)) {
     beam_->setVisible(false);
     beam_->runAction(repeatForever(animate({"PV_Laser1.png", "PV_Laser2.png"}, 0.2f)));
 }

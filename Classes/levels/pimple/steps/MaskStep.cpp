@@ -34,11 +34,14 @@ void MaskStep::createChooser() {
 
 void MaskStep::createClock() {
     constexpr float kWatchScale = 0.3f;
+    // The watch hangs below her chin and the veil is thin, so that the chosen mask can be admired.
+    constexpr Vec2 kWatchAt{384, 350};
+    constexpr uint8_t kVeilOpacity = 50;
     clock_ = level_.addChild(make<Layer>(), kClockZ);
     clock_->setScale(0);
-    createSprite(clock_, "PopUp_Bg.png", kWindowCentre);
-    createSprite(clock_, "PV_watch.png", kWindowCentre)->setScale(kWatchScale);
-    clockHand_ = createSprite(clock_, "PV_object.png", kWindowCentre);
+    createSprite(clock_, "PopUp_Bg.png", kWindowCentre)->setOpacity(kVeilOpacity);
+    createSprite(clock_, "PV_watch.png", kWatchAt)->setScale(kWatchScale);
+    clockHand_ = createSprite(clock_, "PV_object.png", kWatchAt);
     clockHand_->setScale(kWatchScale);
     clockHand_->setAnchor({0.1f, 0.1f});
 }

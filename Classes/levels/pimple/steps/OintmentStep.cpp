@@ -29,6 +29,7 @@ constexpr int kRubsToFinish = 41;
 OintmentStep::OintmentStep(PimpleView& level)
     : DragStep(level, kTube, kFaceSpots), hand_(createSprite(this, "PV_Hand.png", kParked, kHandZ)) {
     hand_->setScale(0.7f);
+    hand_->setAnchor({0.5f, 0.7f});  // At the fingertip, so that the cream shows round it.
     hand_->setVisible(false);
 }
 

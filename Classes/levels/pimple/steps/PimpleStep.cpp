@@ -6,12 +6,10 @@ PimpleStep::PimpleStep(PimpleView& level) : level_(level), tray_(addChild(make<N
     constexpr Vec2 kInTheWings{1000, 0};
     createSprite(tray_, "PV_Tray.png", lowered({383, 134}));
     tray_->setPosition(kInTheWings);
-    setVisible(false);
 }
 
 void PimpleStep::enter() {
     isInPlay_ = true;
-    setVisible(true);
     tray_->runAction(moveTo(kSlideSeconds, {}));
     onEntry();
 }

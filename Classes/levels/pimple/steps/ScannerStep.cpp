@@ -3,9 +3,9 @@
 namespace mira {
 namespace {
 
-constexpr DragTool kScanner{.inTray = {"PV_PanelTool_8.png", lowered({544, -215}), 0.8f, 325},
+constexpr DragTool kScanner{.inTray = {"PV_PanelTool_8.png", lowered({383, 134})},
                             .inHand = {"pV_UseScanner.png", {30, 0}},
-                            .anchor = {0.9f, 0.9f},
+                            .anchor = {0.8f, 0.8f},
                             .tip = {-40, 190},
                             .cue = Cue::Scanner,
                             .cueDelay = 0.9f};
