@@ -24,8 +24,10 @@ struct Image {
 
     /// An asset, or a file given by its full path. A missing or damaged one is reported.
     static std::optional<Image> load(const std::string& file);
-    /// Without alpha. The file is replaced whole or not at all; a failure is logged.
-    [[nodiscard]] bool savePng(const std::string& path) const;
+
+    enum class Alpha { Dropped, Kept };
+    /// The file is replaced whole or not at all; a failure is logged.
+    [[nodiscard]] bool savePng(const std::string& path, Alpha alpha = Alpha::Dropped) const;
 };
 
 }  // namespace engine

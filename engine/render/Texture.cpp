@@ -54,7 +54,8 @@ Texture::Texture(Image image, std::string name)
       width_(image.width),
       height_(image.height),
       image_(std::move(image)) {
-    measureInk();
+    isOpaque_ = std::ranges::all_of(image_.pixels, [](Color pixel) { return pixel.a == 255; });
+    measureInk(image_.pixels.data(), 0, height_);
 }
 
 Ref<Texture> Texture::load(const std::string& file) {
@@ -65,19 +66,31 @@ Ref<Texture> Texture::load(const std::string& file) {
     });
 }
 
-void Texture::measureInk() {
-    isOpaque_ = std::ranges::all_of(image_.pixels, [](Color pixel) { return pixel.a == 255; });
+// Adds these rows' ink to the region.
+void Texture::measureInk(const Color* pixels, int firstRow, int endRow) {
     int left = width_, right = 0, top = height_, bottom = 0;
-    for (int row = 0; row < height_; ++row) {
+    for (int row = firstRow; row < endRow; ++row) {
+        const Color* line = pixels + size_t(row) * width_;
         int first = 0, end = width_;
-        while (first < end && image_.at(first, row).a == 0) ++first;
-        while (first < end && image_.at(end - 1, row).a == 0) --end;
+        while (first < end && line[first].a == 0) ++first;
+        while (first < end && line[end - 1].a == 0) --end;
         if (first == end) continue;
         left = std::min(left, first), right = std::max(right, end);
         top = std::min(top, row), bottom = row + 1;
     }
+    if (left >= right) return;
     // One clear pixel is kept all round, so that edges filter smoothly.
-    inked_ = {float(left - 1), float(top - 1), float(right - left + 2), float(bottom - top + 2)};
+    const Rect ink{float(left - 1), float(top - 1), float(right - left + 2), float(bottom - top + 2)};
+    inked_ = inked_.isEmpty() ? ink : inked_.united(ink);
+}
+
+// A window-sized layer with a little paint on it then costs only what is painted.
+void Texture::measureRawInk(int firstRow, int endRow) {
+    if (format_ == PixelFormat::RGBA8888) {
+        measureInk(reinterpret_cast<const Color*>(rawPixels_.data()), firstRow, endRow);
+    } else {
+        inked_ = {0, 0, float(width_), float(height_)};
+    }
 }
 
 bool Texture::setPixels(const void* pixels, PixelFormat format, int width, int height) {
@@ -86,10 +99,11 @@ bool Texture::setPixels(const void* pixels, PixelFormat format, int width, int h
     image_ = {};
     halved_ = nullptr;
     glName_ = {};
-    inked_ = {0, 0, float(width), float(height)};
+    inked_ = {};
     isOpaque_ = false;
     const auto* bytes = static_cast<const uint8_t*>(pixels);
     rawPixels_.assign(bytes, bytes + size_t(width) * height * bytesPerPixel(format));
+    measureRawInk(0, height);
     return true;
 }
 
@@ -104,6 +118,7 @@ void Texture::updateRows(const void* pixels, int firstRow, int rowCount) {
     const size_t stride = size_t(width_) * bytesPerPixel(format_);
     std::memcpy(&rawPixels_[first * stride], static_cast<const uint8_t*>(pixels) + first * stride,
                 (end - first) * stride);
+    measureRawInk(first, end);
     firstStaleRow_ = firstStaleRow_ < endOfStaleRows_ ? std::min(firstStaleRow_, first) : first;
     endOfStaleRows_ = std::max(endOfStaleRows_, end);
 }

@@ -43,7 +43,8 @@ public:
     void bind();
 
 private:
-    void measureInk();
+    void measureInk(const Color* pixels, int firstRow, int endRow);
+    void measureRawInk(int firstRow, int endRow);
 
     std::string name_;
     PixelFormat format_ = PixelFormat::None;

@@ -10,6 +10,8 @@ namespace engine {
 struct SpriteFrame {
     Ref<Texture> texture;
     Rect region;
+    /// The texture holds the picture turned a quarter clockwise, so there its width and height are swapped.
+    bool isRotated = false;
 
     static SpriteFrame whole(Ref<Texture> texture);
     /// The whole picture of that name.
@@ -46,6 +48,7 @@ protected:
 private:
     Material material_;
     Rect region_;
+    bool isRotated_ = false;
     bool flippedX_ = false;
     bool flippedY_ = false;
 };
