@@ -3,6 +3,7 @@
 #include "levels/hand/phase2_Handview.h"
 #include "levels/leg/Leg_view.h"
 #include "levels/makeover/dressup/DressUp.h"
+#include "levels/makeover/makeup/makeup_view.h"
 #include "levels/nose/Noseview.h"
 #include "levels/pimple/PimpleView.h"
 #include "menus/MainScreen.h"
@@ -15,7 +16,8 @@ Ref<Scene> titleScene() { return MainScreen::createScene(); }
 Ref<Scene> levelScene(int level) {
     switch (level) {
         // 1: the nose
-        case 1: return Noseview::createScene();
+        case 1:
+            return Noseview::createScene();
 
             // 2: the finger
         case 2: return phase2_Handview::createScene();
@@ -26,7 +28,9 @@ Ref<Scene> levelScene(int level) {
         // 4: the pimples
         case 4: return PimpleView::createScene();
 
-            // 5: the makeup
+        // 5: the makeup
+        case 5:
+            return makeup_view::createScene();
 
             // 6: the dress-up
         case 6: return DressUp::createScene();

@@ -90,6 +90,7 @@ protected:
     /// How the frame locks input: by default with Touch_Method().
     virtual void lockInput(float seconds) { Touch_Method(seconds); }
 
+    void openRewardBoard(bool isSkipped);
     // Both do nothing unless the board is ready to be left.
     void acceptReward(Pressed pressed);
     void closeReward(Pressed pressed);
@@ -120,7 +121,6 @@ private:
     bool touchFrameButtons(Vec2 finger);
     bool press(Sprite* button, Vec2 finger);
     void finishClosing();
-    void openRewardBoard(bool isSkipped);
     void closeOtherPopups();
     std::optional<int> leaveRewardBoard(Pressed pressed);
 

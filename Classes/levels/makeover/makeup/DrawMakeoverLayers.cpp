@@ -1,0 +1,118 @@
+// How the painting layer makes, changes, clears and saves its features and masks.
+#include <algorithm>
+
+#include "levels/makeover/makeup/DrawMakeover.h"
+
+namespace mira {
+
+PixelLayer Lips_Buffer, Blush_Buffer, EyeLash_Buffer, EyeLiner_Buffer, EyeShadow_Buffer, EyeBrow_Buffer;
+PixelLayer Lips_Buffer_Orgnl, EyeLash_Buffer_Orgnl, EyeBrow_Buffer_Orgnl;
+
+namespace {
+
+struct Feature {
+    PaintTool tool;
+    PixelLayer* buffer;
+    /// What clearing brings back; null when it leaves nothing.
+    PixelLayer* firstPicture;
+    const char* photo;
+};
+
+constexpr Feature kFeatures[] = {
+    {PaintTool::Lips, &Lips_Buffer, &Lips_Buffer_Orgnl, "Makeup_Photo_Lips.png"},
+    {PaintTool::Blush, &Blush_Buffer, nullptr, "Makeup_Photo_Blush.png"},
+    {PaintTool::EyeLash, &EyeLash_Buffer, &EyeLash_Buffer_Orgnl, "Makeup_Photo_EyeLash.png"},
+    {PaintTool::EyeLiner, &EyeLiner_Buffer, nullptr, "Makeup_Photo_EyeLiner.png"},
+    {PaintTool::EyeShadow, &EyeShadow_Buffer, nullptr, "Makeup_Photo_EyeShadow.png"},
+    {PaintTool::EyeBrow, &EyeBrow_Buffer, &EyeBrow_Buffer_Orgnl, "Makeup_Photo_EyeBrow.png"},
+};
+
+const Feature& featureOf(PaintTool tool) { return *std::ranges::find(kFeatures, tool, &Feature::tool); }
+
+constexpr uint8_t kFadedMaskOpacity = 200;
+
+}  // namespace
+
+// Pictures come back top row first and layers count from the bottom, so the picture is drawn on its head.
+void DrawMakeover::capture(Sprite& picture, Vec2 at, PixelLayer& into) {
+    picture.setPosition({at.x, kWindow.height - at.y});
+    picture.setFlippedY(true);
+    picture.setVisible(true);
+    into.load(Capture_Texture.capture(picture));
+    picture.setVisible(false);
+}
+
+PaintLayer& DrawMakeover::makeLayer(PaintTool tool, Vec2 at, PixelLayer& pixels) {
+    Slot& slot = slotOf(tool);
+    if (slot.layer) slot.layer->removeFromParent();
+    slot.layer = addChild(make<PaintLayer>(pixels));
+    slot.position = at;
+    slot.adjustment = {};
+    return *slot.layer;
+}
+
+void DrawMakeover::loadShade(Sprite& picture, Vec2 at) {
+    capture(picture, at, Colour_Source);
+    Feature_Rect = Rect::around(at, picture.boundingBox().size());
+}
+
+void DrawMakeover::createFeature(PaintTool tool, Sprite& picture, Vec2 at, bool show) {
+    const Feature& feature = featureOf(tool);
+    loadShade(picture, at);
+    if (feature.firstPicture) *feature.firstPicture = Colour_Source;
+    PaintLayer& layer = makeLayer(tool, at, *feature.buffer);
+    if (show) layer.showAll(Colour_Source);
+}
+
+void DrawMakeover::changeShade(PaintTool tool, const std::string& file) {
+    if (!Tap_Enabled || !layerOf(tool)) return;
+    Disable_Tap();
+    loadShade(*make<Sprite>(file), slotOf(tool).position);
+}
+
+void DrawMakeover::clearFeature(PaintTool tool) {
+    PaintLayer* layer = slotOf(tool).layer;
+    if (!layer) return;
+    const PixelLayer* firstPicture = featureOf(tool).firstPicture;
+    firstPicture ? layer->showAll(*firstPicture) : layer->clear();
+}
+
+void DrawMakeover::createMask(PaintTool tool, Sprite& picture, Vec2 at) {
+    Slot& slot = slotOf(tool);
+    if (!slot.layer) {
+        slot.maskPixels = std::make_unique<PixelLayer>();
+        slot.maskSource = std::make_unique<PixelLayer>();
+    }
+    capture(picture, at, *slot.maskSource);
+    makeLayer(tool, at, *slot.maskPixels);
+    if (tool == Mask) Feature_Rect = Rect::around(at, picture.boundingBox().size());
+    if (tool == Blackag) fillMask(tool);
+}
+
+void DrawMakeover::fillMask(PaintTool tool) {
+    const Slot& slot = slotOf(tool);
+    if (slot.layer) slot.layer->showAll(*slot.maskSource);
+}
+
+void DrawMakeover::clearMask(PaintTool tool) {
+    if (PaintLayer* layer = slotOf(tool).layer) layer->clear();
+}
+
+void DrawMakeover::FadeOut_GreenMask() {
+    if (PaintLayer* layer = slotOf(GreenMask).layer) {
+        layer->runAction(sequence(fadeTo(0.5f, kFadedMaskOpacity), hide(),
+                                  call(this, &DrawMakeover::Clear_GreenMask), fadeIn(0), show()));
+    }
+}
+
+void DrawMakeover::Take_ScreenShot() {
+    for (const Feature& feature : kFeatures) {
+        const PaintLayer* layer = layerOf(feature.tool);
+        const std::string path = files().writableFolder() + feature.photo;
+        if (layer && Capture_Texture.capture(*layer).savePng(path, Image::Alpha::Kept)) {
+            logDebug("%s", path.c_str());
+        }
+    }
+}
+
+}  // namespace mira

@@ -1,0 +1,37 @@
+// Mira in close-up: eyes that follow the finger, her face, the layers of paint, her lashes and her hair.
+#pragma once
+
+#include "levels/makeover/makeup/Products.h"
+#include "levels/makeover/makeup/SpriteWithHue.h"
+
+namespace mira {
+
+class MakeupFace : public Layer {
+public:
+    MakeupFace();
+
+    /// `finger` is in the level's coordinates, which are near enough to ours.
+    void DoEyeRotation(Vec2 finger);
+    void StopEyeRotation();
+
+    /// Puts in lenses or lashes, and tells where.
+    Vec2 wear(Product product, int shade);
+    /// Readies a shade for painting, if the painting layer will take one now.
+    void offerShade(Product product, int shade);
+    /// Strokes paint this shade from now on.
+    void startPainting(Product product, int shade);
+    void stopPainting() { paint_->Draw_Tool = PaintTool::None; }
+    void setHairHue(float hue);
+
+private:
+    void createPaintLayers();
+
+    Ref<Sprite> eyeballs_;
+    Ref<Sprite> lashes_;
+    Ref<SpriteWithHue> hair_;
+    Ref<DrawMakeover> paint_;
+    /// The picture that strokes copy from.
+    std::string loadedShade_;
+};
+
+}  // namespace mira

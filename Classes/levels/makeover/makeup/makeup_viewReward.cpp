@@ -1,0 +1,74 @@
+// The done button, what the reward board counts, and the way back to the map.
+#include <algorithm>
+
+#include "levels/makeover/makeup/makeup_view.h"
+#include "menus/LevelScreen.h"
+#include "menus/Travel.h"
+
+namespace mira {
+namespace {
+
+constexpr int kShare = 17;
+
+/// A row for each product, in their order.
+constexpr RewardRow kRewards[kProductCount] = {
+    {.picture = {"MV_Bottom_Pan_0.png", {204, 765}, 0.5f}, .coins = 50, .percent = kShare},
+    {.picture = {"MV_Bottom_Pan_1.png", {514, 767}, 0.5f}, .coins = 100, .percent = kShare},
+    {.picture = {"MV_Bottom_Pan_2.png", {196, 584}, 0.5f}, .coins = 80, .percent = kShare},
+    {.picture = {"MV_Bottom_Pan_4.png", {515, 592}, 0.45f}, .coins = 70, .percent = kShare},
+    {.picture = {"MV_Bottom_Pan_5.png", {206, 408}, 0.45f}, .coins = 80, .percent = kShare},
+    {.picture = {"MV_Bottom_Pan_7.png", {514, 390}, 0.5f}, .coins = 80, .percent = kShare},
+};
+
+constexpr RewardPace kFullPace{.lock = 7, .showsLastCount = true};
+constexpr RewardPace kSkipPace{.firstTick = 0.5f, .tickGap = 0.5f, .showsLastCount = true};
+
+constexpr Vec2 kDoneButtonAt{50, 767 + 2 * I5_Height};
+constexpr int kDoneBurstsZ = 50;
+constexpr float kLeaveDelay = 1;
+constexpr float kIrisSeconds = 0.2f;
+
+}  // namespace
+
+void makeup_view::offerDoneButton() {
+    if (!std::ranges::all_of(isPutOn_.values, std::identity{})) return;
+    Done_Button->setPosition(kDoneButtonAt);
+    Done_Button->stopAllActions();
+    Done_Button->runAction(repeatForever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1))));
+    Skip_Reward = false;
+    // Or every later touch would make the offer afresh.
+    isPutOn_[Product::Blush] = false;
+}
+
+void makeup_view::pressDoneButton() {
+    TapSound();
+    scheduleOnce(&makeup_view::DoneParticle, 1);
+    openRewardBoard(Skip_Reward);
+}
+
+void makeup_view::DoneParticle() { mira::DoneParticle(this, kDoneBurstsZ); }
+
+Reward makeup_view::reward(bool isSkipped) {
+    std::vector<int> rows = firstRows(kProductCount);
+    if (isSkipped) std::erase_if(rows, [this](int row) { return !Tool_Used[Product(row)]; });
+    return {.rows = kRewards, .finished = std::move(rows), .pace = isSkipped ? kSkipPace : kFullPace};
+}
+
+void makeup_view::onRewardClosed(int coins, Pressed /*pressed*/) {
+    bar().update_coin(coins);
+    Tool_Used = {};
+    Skip_Reward = true;
+}
+
+void makeup_view::onRewardAccepted(int coins, Pressed /*pressed*/) {
+    bar().update_coin(coins);
+    bursts().ResetParticle(true, {}, kLeaveDelay);
+    Done_Button->stopAllActions();
+    // Nothing more may be earned on the way out. The transition switches input on again.
+    Touch_Method(kLeaveDelay + kIrisSeconds);
+    scheduleOnce(&makeup_view::ChangeScean, kLeaveDelay);
+}
+
+void makeup_view::ChangeScean() { travelTo(LevelScreen::createScene(), kIrisSeconds); }
+
+}  // namespace mira

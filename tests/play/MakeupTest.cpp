@@ -1,0 +1,279 @@
+#include <malloc.h>
+
+#include "engine/core/Log.h"
+#include "player/MakeupWalkthrough.h"
+#include "player/Menus.h"
+#include "support/Playing.h"
+
+namespace mira {
+namespace {
+
+using namespace makeup;
+using engine::Color;
+using engine::Image;
+
+// Places on her face, in window units.
+constexpr Vec2 kLeftLid{233, 648};
+constexpr Vec2 kRightCheek{461, 520};
+constexpr Vec2 kLowerLip{326, 468};
+
+constexpr const char* kOk = "common_OK.png";
+constexpr const char* kDone = "Setting_done.png";
+
+/// Filtering rounds a little differently as a layer's painted area grows.
+bool looksAlike(Color one, Color other) {
+    return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) < 12;
+}
+
+class Makeup : public Playing {
+protected:
+    void SetUp() override {
+        menus::startLevel(player, 5);
+        player.wait(1);
+        player.forget();
+    }
+
+    void stepOn(int products) {
+        for (int i = 0; i < products; ++i) nextProduct(player);
+    }
+
+    void skip() {
+        player.tap("Common_skip.png");
+        player.tap("Common_yes.png");
+        player.waitForInput();
+    }
+
+    /// The window between the shade strip, the buttons and the table: the colour at each point.
+    std::vector<std::pair<Vec2, Color>> face() {
+        const Image frame = player.driver().picture();
+        std::vector<std::pair<Vec2, Color>> pixels;
+        for (int y = 400; y < 750; ++y) {
+            for (int x = 100; x < 560; ++x) {
+                const int row = frame.height - 1 - y * frame.height / 1024;
+                pixels.push_back({{float(x), float(y)}, frame.at(x * frame.width / 768, row)});
+            }
+        }
+        return pixels;
+    }
+
+    Color colourAt(Vec2 point) {
+        const auto pixels = face();
+        return std::ranges::find(pixels, point, &std::pair<Vec2, Color>::first)->second;
+    }
+};
+
+TEST_F(Makeup, FullPlayPays460Once) {
+    const Walkthrough way = makeupWalkthrough();
+    player.play(way, "lipstick");
+    EXPECT_FALSE(player.sees(kDone));
+    player.play({way.begin() + kLipstick, way.end()}, "reward");
+    EXPECT_TRUE(player.sees("460"));
+    EXPECT_FALSE(player.sees("Setting_close.png"));
+    EXPECT_EQ(player.coins(), 0);
+
+    const Vec2 ok = player.waitFor(kOk).centre();
+    for (int i = 0; i < 12; ++i) {
+        player.tap(ok);
+        player.back();
+    }
+    menus::awaitMap(player);
+    EXPECT_EQ(player.coins(), 460);
+    EXPECT_THAT(player.screens(), testing::ElementsAre("LevelScreen"));
+}
+
+TEST_F(Makeup, ASkipPaysForWhatWasUsedAndBackThenOnlyAsksWhetherToLeave) {
+    putOn(player, kLenses, 2);
+    stepOn(kLipstick);
+    putOn(player, kLipstick, 4);
+    skip();
+    player.snap("skipped");
+    player.tap("Setting_close.png");
+    player.back();
+    player.wait(1);
+    EXPECT_EQ(player.coins(), 130);
+
+    player.back();
+    player.wait(2);
+    EXPECT_EQ(player.screen(), "makeup_view");
+    EXPECT_EQ(player.coins(), 130);
+    player.tap("Common_NO.png");
+
+    // A second skip counts only what has been used since, and back on its board is as good as OK.
+    putOn(player, kLipstick, 5);
+    skip();
+    player.back();
+    menus::awaitMap(player);
+    EXPECT_EQ(player.coins(), 210);
+}
+
+TEST_F(Makeup, DoneDoesNotPayAgainWhatASkipHasJustPaid) {
+    player.play(makeupWalkthrough(), "done");
+    skip();
+    player.tap("Setting_close.png");
+    player.wait(1);
+    player.tap(kDone);
+    player.tap(kOk);
+    menus::awaitMap(player);
+    EXPECT_EQ(player.coins(), 460);
+}
+
+TEST_F(Makeup, PaintComesOutUnderTheTipOfTheTool) {
+    struct Case {
+        Kind kind;
+        const char* tool;
+        /// The working end in the tool's picture, from its lower left corner.
+        Vec2 tip;
+        Vec2 target;
+    };
+    const Case cases[] = {{kLiner, "MV_Bottom_Pan_1.png", {30, 78}, kLeftLid},
+                          {kShadow, "MV_Bottom_Pan_3.png", {40, 183}, kLeftLid},
+                          {kBlush, "Mv_Blushes_brush_1.png", {50, 216}, kRightCheek},
+                          {kLipstick, "MV_Bottom_Pan_8.png", {42, 234}, kLowerLip}};
+    int offered = kLenses;
+    for (const auto& [kind, tool, tip, target] : cases) {
+        SCOPED_TRACE(tool);
+        stepOn(kind - std::exchange(offered, kind));
+        if (kind != kLipstick) {
+            tapProduct(player, kind);
+            pickShade(player, kind, 1);
+        }
+        // The tool comes at its target from straight below, so all that it paints lies in one column.
+        const Vec2 finger = fingerFor(kind, target);
+        player.waitForInput();
+        player.drag(finger - Vec2{0, 9}, finger);  // So that her eyes are already where they will end up.
+        const auto before = face();
+        takeTool(player, kind, 1);
+        player.slideTo({finger.x, 150});
+        player.slideTo(finger);
+        EXPECT_LT(distance(player.find(tool)->toWindow.apply(tip), target), 2);
+        player.snap(tool);
+        player.release();
+        player.wait(1);
+
+        const auto after = face();
+        int changesAtTheTip = 0;
+        for (size_t i = 0; i < after.size(); ++i) {
+            const Vec2 offset = after[i].first - target;
+            if (looksAlike(after[i].second, before[i].second)) continue;
+            changesAtTheTip += offset.length() < 12;
+            ASSERT_TRUE(std::abs(offset.x) < 37 && offset.y < 30) << offset.x << ", " << offset.y;
+        }
+        EXPECT_GT(changesAtTheTip, 80);
+    }
+}
+
+TEST_F(Makeup, AnEmptyHandPaintsNothing) {
+    stepOn(kLiner);
+    putOn(player, kLiner, 1);
+    stepOn(1);
+    tapProduct(player, kShadow);
+    player.waitForInput();
+    const Color lid = colourAt(kLeftLid);
+    for (const Kind kind : {kLiner, kShadow}) {
+        player.drag(fingerFor(kind, kLeftLid - Vec2{50, 0}), fingerFor(kind, kLeftLid + Vec2{50, 0}));
+    }
+    EXPECT_EQ(colourAt(kLeftLid), lid);
+}
+
+TEST_F(Makeup, AToolAlwaysPaintsTheShadeThatWasChosenForIt) {
+    stepOn(kBlush);
+    putOn(player, kBlush, 5);
+    const Color cheek = colourAt(kRightCheek);
+    stepOn(1);
+    paint(player, kLipstick, 5);
+    const Color lip = colourAt(kLowerLip);
+    EXPECT_GT(lip.b, lip.r) << "the sixth lipstick is blue";
+
+    // Each is taken up again after the other's shade, and sooner than the painting layer likes.
+    previousProduct(player);
+    paint(player, kBlush, 5);
+    player.tap("Pannel_3.png");
+    player.wait(0.2);
+    paint(player, kLipstick, 5);
+    EXPECT_EQ(colourAt(kRightCheek), cheek);
+    EXPECT_EQ(colourAt(kLowerLip), lip);
+}
+
+TEST_F(Makeup, TheStripPagesRemembersAndCloses) {
+    player.tap("Pannel_4.png");
+    tapProduct(player, kLenses);
+    pickShade(player, kLenses, 6);
+    EXPECT_TRUE(player.sees("Mv_Eyeball_Use_6.png"));
+    EXPECT_FALSE(player.sees("Mv_Eyeball_Thumb_2.png"));
+    pickShade(player, kLenses, 2);
+
+    stepOn(1);
+    EXPECT_FALSE(player.sees("Pannel_2.png"));
+    tapProduct(player, kLiner);
+    player.tap("Pannel_5.png");
+    EXPECT_TRUE(player.sees("MV_eyeliner_thumb_2.png")) << "the liners have one page";
+    EXPECT_FALSE(player.sees("select_Effect.png"));
+
+    previousProduct(player);
+    tapProduct(player, kLenses);
+    EXPECT_LT(distance(player.waitFor("select_Effect.png").centre(),
+                       player.waitFor("Mv_Eyeball_Thumb_2.png").centre()),
+              1);
+    tapProduct(player, kLenses);
+    EXPECT_FALSE(player.sees("Pannel_2.png"));
+}
+
+TEST_F(Makeup, TheNarratorDoesNotNag) {
+    const auto praises = [this] {
+        int count = 0;
+        for (const char* line : {"PERFECT", "Fantastic", "I LOVE THIS ", "Fabulous'", "Gorgeous"}) {
+            count += player.timesHeard(std::string(line) + ".mp3");
+        }
+        return count;
+    };
+    for (int i = 0; i < 3; ++i) tapProduct(player, kLenses);
+    EXPECT_EQ(player.timesHeard("select the eye lenses.mp3"), 1);
+    pickShade(player, kLenses, 1);
+    pickShade(player, kLenses, 2);
+    EXPECT_EQ(praises(), 1);
+
+    player.wait(3.5);
+    pickShade(player, kLenses, 3);
+    tapProduct(player, kLenses);
+    EXPECT_EQ(praises(), 2);
+    EXPECT_EQ(player.timesHeard("select the eye lenses.mp3"), 2);
+}
+
+TEST_F(Makeup, EveryShadeGoesOnAndLooksDifferent) {
+    for (const Kind kind : {kLenses, kLiner, kShadow, kLashes, kBlush, kLipstick}) {
+        if (kind != kLenses) stepOn(1);
+        if (kind != kLipstick) tapProduct(player, kind);
+        std::vector<decltype(face())> looks;
+        for (int shade = (kind == kLiner ? 3 : 8) - 1; shade >= 0; --shade) {
+            if (kind != kLipstick) pickShade(player, kind, shade);
+            if (kind != kLenses && kind != kLashes) paint(player, kind, shade);
+            player.wait(3);
+            player.snap(engine::formatText("product %d shade %d", kind, shade));
+            const auto look = face();
+            EXPECT_EQ(std::ranges::count(looks, look), 0) << kind << ", " << shade;
+            looks.push_back(look);
+        }
+    }
+}
+
+TEST_F(Makeup, TenVisitsTakeNoMoreMemoryThanOne) {
+    const auto bytesAfterAVisit = [this] {
+        player.wait(1);
+        stepOn(kLiner);
+        putOn(player, kLiner, 1);
+        player.driver().picture();
+        menus::leaveLevel(player);
+        player.forget();
+        const struct mallinfo2 heap = mallinfo2();
+        menus::enterLevel(player, 5);
+        return heap.uordblks + heap.hblkhd;
+    };
+    const size_t afterOne = bytesAfterAVisit();
+    if (afterOne == 0) GTEST_SKIP() << "a sanitizer keeps the heap, and looks for leaks itself";
+    for (int visit = 2; visit < 10; ++visit) bytesAfterAVisit();
+    constexpr size_t kThirdOfALayer = 1 << 20;
+    EXPECT_LT(bytesAfterAVisit(), afterOne + kThirdOfALayer);
+}
+
+}  // namespace
+}  // namespace mira
