@@ -3,6 +3,7 @@
 #include "player/DressUpWalkthrough.h"
 #include "player/HandWalkthrough.h"
 #include "player/LegWalkthrough.h"
+#include "player/MakeupWalkthrough.h"
 #include "player/Menus.h"
 #include "player/MiniGameWalkthroughs.h"
 #include "player/NoseWalkthrough.h"
@@ -48,6 +49,7 @@ std::vector<Outing> allOutings() {
         level("pimple", 4, pimpleWalkthrough()),
 
         // makeup
+        level("makeup", 5, makeupWalkthrough()),
 
         // dressup
         level("dressup", 6, dressUpWalkthrough()),
