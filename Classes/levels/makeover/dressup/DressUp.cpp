@@ -92,6 +92,7 @@ void DressUp::createCamera() {
     Camera_Btn = createSprite(this, "Common_camera.png", {704, 970 + 2 * I5_Height}, kCameraZ);
     Camera_Btn->setScaleY(BtnScaleY);
     Photo_Object = createSprite(this, "Photo_Object-1.png", kWindowCentre, kCameraZ);
+    Photo_Object->setScale(8);  // A plain glare needs few pixels, and the level opens the sooner.
     Photo_Object->setOpacity(0);
 
     const Ref<NameCard> card = addChild(make<NameCard>(*timeinfo), kNameCardZ);
