@@ -1,6 +1,7 @@
-// Pulling the plug: the game is killed at random moments round each thing that it saves, and the next start must
-// find the state from before or from after.
+// Pulling the plug: the game is killed at random moments round each thing that it saves, and the next start
+// must find the state from before or from after.
 #include <sys/mman.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <chrono>
@@ -13,7 +14,6 @@
 #include "player/Outings.h"
 #include "player/Process.h"
 #include "player/ScratchFolder.h"
-#include "player/Treatment.h"
 #include "support/Playing.h"
 
 namespace mira {
@@ -27,7 +27,6 @@ constexpr int kKills = 50;
 struct Moment {
     const char* name;
     void (*leadUp)(Player&);
-    /// Kept short, so that many kills fall within the writing itself.
     void (*save)(Player&);
 };
 
@@ -54,14 +53,14 @@ void reachCamera(Player& player) {
     menus::startLevel(player, 6);
     player.play(outingCalled("dressup").walkthrough, "photo");
     player.waitForInput();
-    player.waitFor("CAMERA");
+    player.waitFor("Common_camera.png");
 }
 
 const Moment kMoments[] = {
     {"FirstStart", [](Player&) {}, [](Player& player) { player.wait(0); }},
     {"Purchase", reachOffer, [](Player& player) { tapAndLetItAct(player, "popup1.png"); }},
     {"Payment", reachBoard, [](Player& player) { tapAndLetItAct(player, "common_OK.png"); }},
-    {"Photo", reachCamera, [](Player& player) { tapAndLetItAct(player, "CAMERA"); }},
+    {"Photo", reachCamera, [](Player& player) { tapAndLetItAct(player, "Common_camera.png"); }},
 };
 
 /// A game in a process of its own, held just before the moment.
@@ -86,19 +85,23 @@ public:
     }
 
     void letSave() { *phase_ = kSaving; }
+    bool hasSaved() const { return *phase_ == kSaved; }
     void awaitSaved() { await(kSaved); }
 
 private:
     enum Phase { kLeadingUp, kReady, kSaving, kSaved };
 
     void await(Phase phase) {
-        for (siginfo_t ended{}; *phase_ != phase; std::this_thread::sleep_for(std::chrono::microseconds(50))) {
+        for (siginfo_t ended{}; *phase_ != phase;
+             std::this_thread::sleep_for(std::chrono::microseconds(50))) {
             waitid(P_PID, id_t(child_), &ended, WEXITED | WNOHANG | WNOWAIT);
             if (ended.si_pid != 0) throw std::runtime_error("the game ended by itself");
         }
     }
 
-    std::atomic<Phase>* phase_ = new (mmap(nullptr, sizeof *phase_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic(kLeadingUp);
+    std::atomic<Phase>* phase_ =
+        new (mmap(nullptr, sizeof *phase_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+            std::atomic(kLeadingUp);
     pid_t child_ = 0;
 };
 
@@ -124,15 +127,16 @@ class Plug : public testing::TestWithParam<Moment> {};
 
 TEST_P(Plug, LeavesTheStateFromBeforeOrAfter) {
     Progress before, after;
-    Clock::duration length;
+    Clock::duration untilOnDisk;
     {
         const ScratchFolder folder;
         Victim undisturbed(GetParam(), folder.path());
         before = progressIn(folder);
         const Clock::time_point start = Clock::now();
         undisturbed.letSave();
+        while (!undisturbed.hasSaved() && progressIn(folder) == before) std::this_thread::yield();
+        untilOnDisk = Clock::now() - start;
         undisturbed.awaitSaved();
-        length = Clock::now() - start;
         after = progressIn(folder);
     }
     ASSERT_NE(before, after);
@@ -144,7 +148,7 @@ TEST_P(Plug, LeavesTheStateFromBeforeOrAfter) {
         {
             Victim victim(GetParam(), folder.path());
             victim.letSave();
-            std::this_thread::sleep_for(length * double(random.between(0, 1.2f)));
+            std::this_thread::sleep_for(untilOnDisk * double(random.between(0, 2)));
         }
         const Progress found = progressIn(folder);
         ASSERT_THAT(found, testing::AnyOf(before, after));

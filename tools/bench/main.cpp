@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "player/Campaign.h"
 #include "player/MiniGameWalkthroughs.h"
@@ -52,8 +53,9 @@ struct Row {
     bool print() const {
         const double step = atBusiest(play.step, 0.5);
         const double frame = atBusiest(play.frame, 0.99);
-        std::printf("%-22s %7zu %9.3f %10.2f %10.2f %10.2f %7.1f %6d\n", screen.c_str(), play.frame.samples.size(), step,
-                    atBusiest(play.frame, 0.5), frame, play.frame.percentile(1), entry, play.drawCalls);
+        std::printf("%-22s %7zu %9.3f %10.2f %10.2f %10.2f %7.1f %6d\n", screen.c_str(),
+                    play.frame.samples.size(), step, atBusiest(play.frame, 0.5), frame,
+                    play.frame.percentile(1), entry, play.drawCalls);
         return step <= kStepBudget && frame <= kFrameBudget && entry <= kEntryBudget;
     }
 };
@@ -127,7 +129,8 @@ void measureLaunch() {
     const auto start = std::chrono::steady_clock::now();
     Player player;
     player.driver().picture();
-    const double time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double time =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("launch to first frame: %.0f ms\n", time);
     require(time <= kLaunchBudget);
 }
@@ -144,7 +147,8 @@ void measureMemory() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double megabytes = double(usage.ru_maxrss) / 1024;
-    std::printf("peak memory over the campaign (%.0f minutes, with sound): %.0f MB\n", player.driver().time() / 60, megabytes);
+    std::printf("peak memory over the campaign (%.0f minutes, with sound): %.0f MB\n",
+                player.driver().time() / 60, megabytes);
     require(megabytes <= kMemoryBudget);
 }
 
@@ -163,8 +167,10 @@ int main(int argc, char** argv) {
         ++measured;
         failures += !succeeded(startProcess(work));
     };
-    std::printf("Times in ms at 600 x 960; medians and p99 are those of each screen's busiest five seconds.\n");
-    std::printf("%-22s %7s %9s %10s %10s %10s %7s %6s\n", "", "frames", "step p50", "frame p50", "frame p99", "frame max", "entry", "calls");
+    std::printf(
+        "Times in ms at 600 x 960; medians and p99 are those of each screen's busiest five seconds.\n");
+    std::printf("%-22s %7s %9s %10s %10s %10s %7s %6s\n", "", "frames", "step p50", "frame p50", "frame p99",
+                "frame max", "entry", "calls");
     for (const Outing& outing : allOutings()) measure(outing.name, [&] { measureOuting(outing); });
     measure("launch", measureLaunch);
     measure("memory", measureMemory);

@@ -1,5 +1,7 @@
 #include "player/Outings.h"
 
+#include <stdexcept>
+
 #include "player/DressUpWalkthrough.h"
 #include "player/HandWalkthrough.h"
 #include "player/LegWalkthrough.h"
@@ -62,6 +64,13 @@ std::vector<Outing> allOutings() {
         {"tilt-frog", [](Player& player) { menus::startLevel(player, 1), menus::tapDiamondPlus(player); },
          tiltFrogWalkthrough()},
     };
+}
+
+Outing outingCalled(const std::string& name) {
+    for (const Outing& outing : allOutings()) {
+        if (outing.name == name) return outing;
+    }
+    throw std::runtime_error("no outing is called " + name);
 }
 
 }  // namespace mira

@@ -14,5 +14,6 @@ struct Outing {
 };
 
 std::vector<Outing> allOutings();
+Outing outingCalled(const std::string& name);
 
 }  // namespace mira
