@@ -43,3 +43,11 @@ WindowlessContext::~WindowlessContext() {
 void WindowlessContext::finish() { glFinish(); }
 
 }  // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// The leak checker misreads the thread-local storage of a GL driver that was loaded at run time, and now and
+/// then crashes on it.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
