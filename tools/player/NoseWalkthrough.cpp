@@ -46,7 +46,12 @@ Step rub(const char* name, const Tool& tool) {
 }
 
 Step rubIn(const char* name) {
-    return {name, [](Player& player) { rubUntilGone(player, hold(player, "PV_Hand.png"), "PV_Hand.png"); }};
+    return {name, [](Player& player) {
+                constexpr const char* kHand = "PV_Hand.png";
+                const Vec2 middle = hold(player, kHand);
+                player.snap("rubbing hand");
+                rubUntilGone(player, middle, kHand);
+            }};
 }
 
 Step pull(const char* name, const char* picture, float rise) {
