@@ -59,6 +59,7 @@ void Leg_view::init() {
     createTools();
     createDressings();
     createPopups();
+    skipButton().setScaleY(0.9f);
 
     listTools();
     Create_pannleItems();
