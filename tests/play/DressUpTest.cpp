@@ -58,19 +58,24 @@ protected:
     }
 };
 
-/// The share of a box of the window in which two pictures of the whole window plainly differ.
-double difference(const Image& one, const Image& other, Rect box) {
+/// The share of points at which boxes in two pictures of the whole window plainly differ.
+double difference(const Image& one, Rect box, const Image& other, Rect otherBox) {
     constexpr int kGrid = 30;
+    const auto sample = [](const Image& picture, Rect within, int point) {
+        const float x = (within.left() + within.width * (point % kGrid + 0.5f) / kGrid) / 768;
+        const float y = 1 - (within.bottom() + within.height * (point / kGrid + 0.5f) / kGrid) / 1024;
+        return picture.at(int(x * picture.width), int(y * picture.height));
+    };
     int differing = 0;
-    for (int i = 0; i < kGrid * kGrid; ++i) {
-        const float x = (box.left() + box.width * (i % kGrid + 0.5f) / kGrid) / 768;
-        const float y = 1 - (box.bottom() + box.height * (i / kGrid + 0.5f) / kGrid) / 1024;
-        const auto a = one.at(int(x * one.width), int(y * one.height));
-        const auto b = other.at(int(x * other.width), int(y * other.height));
+    for (int point = 0; point < kGrid * kGrid; ++point) {
+        const auto a = sample(one, box, point);
+        const auto b = sample(other, otherBox, point);
         differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
     }
     return double(differing) / (kGrid * kGrid);
 }
+
+double difference(const Image& one, const Image& other, Rect box) { return difference(one, box, other, box); }
 
 TEST_F(Dressing, EachOfTheFortyThumbsPutsOnItsItem) {
     EXPECT_THAT(worn("Dress|Shirt|Trouser|Shoes|[Hh]air"),
@@ -183,19 +188,43 @@ TEST_F(Dressing, ThePhotoShowsBothChildrenAndNoButtons) {
     const Vec2 camera = player.waitFor(kCamera).centre();
     const std::vector<SeenNode> nodes = player.driver().nodes();
     const Image screen = player.driver().picture();
-    const Rect skirt = Rect::around(mira().bones["body"] - Vec2{0, 60}, {120, 80});
+    const auto skirt = [&] { return Rect::around(mira().bones["root"] + Vec2{0, 230}, {120, 80}); };
+    const Rect skirtBefore = skirt();
     player.tap(camera);
 
     const Image photo = Image::load(player.dataFolder() + "Album_Photo_1.png").value();
     const Image room = Image::load("DV_BG.png").value();
-    EXPECT_LT(difference(photo, screen, skirt), 0.25);
-    EXPECT_GT(difference(photo, room, skirt), 0.75);
+    EXPECT_LT(difference(photo, skirt(), screen, skirtBefore), 0.25);
+    EXPECT_GT(difference(photo, room, skirt()), 0.75);
     EXPECT_GT(difference(photo, room, player.find("skeleton.json").value().box), 0.4);
     const std::regex button("MainTh|Thumb|Up\\.|Down\\.|camera|coin|menu");
     for (const SeenNode& node : nodes) {
         if (!regex_search(node.name, button)) continue;
         EXPECT_LT(difference(photo, room, Rect::around(node.centre(), {50, 50})), 0.02) << node.name;
     }
+}
+
+TEST_F(Dressing, TheFriendsPoseSideBySideEvenInMidLaughUnderABurst) {
+    putOn(player, Hair, 6);
+    player.waitUntil("her laugh", [&] { return mira().animation == "Laugh"; });
+    putOn(player, Hair, 7);
+    player.wait(0.5);
+    player.tap(kCamera);
+    const Image photo = Image::load(player.dataFolder() + "Album_Photo_1.png").value();
+
+    const Vec2 eyes = mira().bones["gaze"];
+    const Vec2 chin = player.find("skeleton.json").value().bones["head"];
+    EXPECT_GT(eyes.x - chin.x, 280);
+    EXPECT_NEAR((eyes.x + chin.x) / 2, 384, 40);
+
+    // A second visit, with all the time in the world, gives the same face.
+    menus::awaitMap(player);
+    menus::enterLevel(player, 6);
+    putOn(player, Hair, 7);
+    player.wait(6);
+    player.tap(kCamera);
+    const Image calm = Image::load(player.dataFolder() + "Album_Photo_2.png").value();
+    EXPECT_LT(difference(photo, calm, Rect::around(eyes, {300, 200})), 0.005);
 }
 
 TEST_F(Dressing, OneVisitTakesOnePhoto) {

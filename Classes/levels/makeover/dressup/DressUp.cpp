@@ -15,6 +15,8 @@ constexpr int kBurstZ = 50;
 constexpr int kNameCardZ = 100;
 
 constexpr int kBoyTrack = 1;
+/// How far Mira steps aside for the photo, so that the two friends share the middle of it.
+constexpr float kRoomForFriend = 116;
 
 /// What is said and done for a category.
 struct Routine {
@@ -37,10 +39,9 @@ constexpr ByCategory<Routine> kRoutines{{
 
 constexpr std::array kPraise{"BEAUTIFUL.mp3", "NICE 1.mp3", "I LOVE THIS .mp3",
                              "WONDERFUL.mp3", "WOW.mp3",    "PERFECT.mp3"};
-
-/// The quiet ones are listed twice, to come up more often.
-const std::vector<std::string> Anim_List{"Idle_EB", "Idle", "Lookaround", "Happy",
-                                         "Idle_EB", "Idle", "Happy_EB"};
+constexpr float kPraiseSeconds = 2;
+/// A tab that has been introduced repeats its line one time in this many.
+constexpr int kReminderOdds = 3;
 
 }  // namespace
 
@@ -77,8 +78,14 @@ void DressUp::createCharacters() {
     PrintAllAnimation(Girl_Skeleton);
     outfit_.dress(Girl_Skeleton);
     Girl_Skeleton->setAnimation(kGirlTrack, "Idle", true);
-    createSprite(this, "DV_shadw.png", {385, 241.44f - 2 * I5_Height});
+    Shadow_Sprite = createSprite(this, "DV_shadw.png", {385, 241.44f - 2 * I5_Height});
+    ChangeAnimation();
     StartAnimation();
+}
+
+void DressUp::ChangeAnimation() {
+    // The quiet ones are listed twice, to come up more often.
+    Anim_List = {"Idle_EB", "Idle", "Lookaround", "Happy", "Idle_EB", "Idle", "Happy_EB"};
 }
 
 void DressUp::StartAnimation() {
@@ -95,9 +102,9 @@ void DressUp::createCamera() {
     Photo_Object->setScale(8);  // A plain glare needs few pixels, and the level opens the sooner.
     Photo_Object->setOpacity(0);
 
-    const Ref<NameCard> card = addChild(make<NameCard>(*timeinfo), kNameCardZ);
-    card->setScale(0);
-    card->setY(I5_Height);
+    const Ref<NameCard> Photo_Layer = addChild(make<NameCard>(*timeinfo), kNameCardZ);
+    Photo_Layer->setScale(0);
+    Photo_Layer->setY(I5_Height);
 }
 
 void DressUp::setUIVisible(bool visible) {
@@ -143,7 +150,7 @@ void DressUp::openTab(Category category) {
     Tap_Sound();
     wardrobe_->openTab(category);
     const bool isNew = !std::exchange(isTabIntroduced_[category], true);
-    if (isNew || (chance().below(3) == 1 && !chatter_->hasActions()))
+    if (isNew || (chance().below(kReminderOdds) == 1 && !chatter_->hasActions()))
         voice_.say(kRoutines[category].invitation);
 }
 
@@ -184,7 +191,7 @@ void DressUp::Appreciation() {
     voice_.stop();
     if (fuss_->hasActions()) return;
     voice_.say(kPraise[chance().below(kPraise.size())]);
-    fuss_->runAction(wait(2));
+    fuss_->runAction(wait(kPraiseSeconds));
 }
 
 // The photo, and leaving.
@@ -194,9 +201,10 @@ void DressUp::takePhoto() {
     Touch_Method(2);
     TapEffect(Camera_Btn);
     TapButtonSound();
-    Boy_Skeleton->setVisible(true);
+    poseTogether();
     Coin_Bar->setPosition(kParked);
     hideUI();
+    Particle_Layer->setVisible(false);  // The last item's burst would speckle their faces.
     AlbumView::CapturePhoto();
 
     // Behind the flash, the dressing room gives way to the party.
@@ -204,6 +212,17 @@ void DressUp::takePhoto() {
         sequence(fadeIn(0.05f), spawn(SoundAction::create("Camera Click.mp3", 0.56f), fadeOut(0.05f))));
     Bg_Sprite->runAction(ImageChangeAction::create("DV_Photobg.png"));
     scheduleOnce(&DressUp::BoyAnimation, 4);
+}
+
+/// Whatever either was in the middle of, both look into the camera with their eyes open.
+void DressUp::poseTogether() {
+    Boy_Skeleton->setVisible(true);
+    Boy_Skeleton->setAnimation(kBoyTrack, "Idle_EB", true);
+
+    Girl_Skeleton->setToSetupPose();
+    Girl_Skeleton->setAnimation(kGirlTrack, "Photo_Pose", false);
+    Girl_Skeleton->setPosition(Girl_Skeleton->position() + Vec2{kRoomForFriend, 0});
+    Shadow_Sprite->setPosition(Shadow_Sprite->position() + Vec2{kRoomForFriend, 0});
 }
 
 void DressUp::BoyAnimation() {

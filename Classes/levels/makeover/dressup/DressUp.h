@@ -26,6 +26,8 @@ public:
 
 private:
     void createCharacters();
+    /// Lists what she does when idle.
+    void ChangeAnimation();
     /// Keeps Mira moving whenever she has nothing to show off.
     void StartAnimation();
     void createCamera();
@@ -47,6 +49,7 @@ private:
     void Appreciation();
 
     void takePhoto();
+    void poseTogether();
     void BoyAnimation();
     void GotoLevel();
 
@@ -55,6 +58,7 @@ private:
     Ref<Sprite> Bg_Sprite;
     Ref<Skeleton> Girl_Skeleton;
     Ref<Skeleton> Boy_Skeleton;
+    Ref<Sprite> Shadow_Sprite;
     Ref<Sprite> Camera_Btn;
     /// The camera's flash.
     Ref<Sprite> Photo_Object;
@@ -64,6 +68,7 @@ private:
     /// Runs the sounds that Mira and her friend make.
     Ref<Node> chatter_;
 
+    std::vector<std::string> Anim_List;
     Outfit outfit_;
     Voice voice_;
     ByCategory<bool> isTabIntroduced_{};

@@ -12,9 +12,9 @@ NameCard::NameCard(const std::tm& date) {
     logDebug("day------->%02d", date.tm_mday);
 
     createSprite(this, "DV_Photobg.png", kWindowCentre);
-    const Ref<Sprite> frame = createSprite(this, "DV_frame.png", kWindowCentre);
+    const Ref<Sprite> Photo_Frame = createSprite(this, "DV_frame.png", kWindowCentre);
     const auto write = [&](const std::string& text, float size, Vec2 position) {
-        const Ref<Label> label = frame->addChild(make<Label>(text, kFont, size));
+        const Ref<Label> label = Photo_Frame->addChild(make<Label>(text, kFont, size));
         label->setAlignment(Align::Left);
         label->setPosition(position);
         return label;

@@ -16,22 +16,30 @@ constexpr Vec2 kOffStage{2000, 0};
 constexpr ByCategory<Vec2> Tab_Pos{{{79, 146}, {231, 133}, {367, 100}, {532, 72}, {684, 104}}};
 constexpr Vec2 kTabDrop{0, 3 * I5_Height};
 
+using Places = std::array<Vec2, kItemsPerCategory>;
+
+constexpr Places Hanger_Pos{
+    {{686, 756}, {686, 603}, {686, 452}, {686, 303}, {686, 756}, {686, 603}, {686, 452}, {686, 303}}};
+constexpr Places Top_Pos{
+    {{683, 811}, {689, 664}, {685, 490}, {688, 320}, {684, 800}, {684, 664}, {694, 508}, {681, 335}}};
+constexpr Places Bottom_Pos{
+    {{687, 817}, {688, 655}, {693, 490}, {687, 330}, {687, 812}, {685, 649}, {686, 490}, {690, 330}}};
+constexpr Places Shoes_Pos{
+    {{686, 810}, {686, 670}, {686, 507}, {686, 341}, {686, 825}, {686, 668}, {686, 510}, {686, 341}}};
+constexpr Places Hair_Pos{
+    {{687, 808}, {687, 652}, {687, 490}, {687, 318}, {687, 808}, {687, 652}, {687, 490}, {687, 320}}};
+
 struct Shelf {
     const char* thumb;
-    Vec2 places[kItemsPerCategory];
+    Places places;
 };
 
 constexpr ByCategory<Shelf> kShelves{{
-    {"DV_Thumb_Dress0%d.png",
-     {{686, 756}, {686, 603}, {686, 452}, {686, 303}, {686, 756}, {686, 603}, {686, 452}, {686, 303}}},
-    {"DV_Thumb_Top0%d.png",
-     {{683, 811}, {689, 664}, {685, 490}, {688, 320}, {684, 800}, {684, 664}, {694, 508}, {681, 335}}},
-    {"DV_Thumb_Bottom0%d.png",
-     {{687, 817}, {688, 655}, {693, 490}, {687, 330}, {687, 812}, {685, 649}, {686, 490}, {690, 330}}},
-    {"DV_Thumb_Shoes0%d.png",
-     {{686, 810}, {686, 670}, {686, 507}, {686, 341}, {686, 825}, {686, 668}, {686, 510}, {686, 341}}},
-    {"DV_Thumb_HAIR_0%d.png",
-     {{687, 808}, {687, 652}, {687, 490}, {687, 318}, {687, 808}, {687, 652}, {687, 490}, {687, 320}}},
+    {"DV_Thumb_Dress0%d.png", Hanger_Pos},
+    {"DV_Thumb_Top0%d.png", Top_Pos},
+    {"DV_Thumb_Bottom0%d.png", Bottom_Pos},
+    {"DV_Thumb_Shoes0%d.png", Shoes_Pos},
+    {"DV_Thumb_HAIR_0%d.png", Hair_Pos},
 }};
 
 /// How a dress hangs: the middle of its top edge, from the centre of its hanger.
