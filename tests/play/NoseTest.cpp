@@ -1,5 +1,6 @@
 #include "player/Menus.h"
 #include "player/NoseWalkthrough.h"
+#include "player/Treatment.h"
 #include "support/Playing.h"
 
 namespace mira {
@@ -45,8 +46,8 @@ protected:
     }
 
     void skipToBoard() {
-        tap("Common_skip.png");
-        tap("Common_yes.png");
+        treatment::skipStage(player);
+        treatment::awaitReward(player);
     }
 
     void skipScenes(int count) {

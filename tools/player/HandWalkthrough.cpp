@@ -24,21 +24,7 @@ constexpr Tool kWrap{"phase2_panel_tool_11.png", "phase2_panel_tool_11.png", {12
 
 /// Wiggles the finger, which is down, until the game takes over.
 void rubAround(Player& player, Vec2 middle) {
-    constexpr int kMostRubs = 100;
-    for (int i = 0; player.isInputOn(); ++i) {
-        if (i == kMostRubs) player.fail("rubbed in vain");
-        player.slideTo(middle + Vec2{0, i % 2 ? 15.f : -15.f}, 0.1f);
-    }
-    player.release();
-}
-
-/// Brings the tool to its hint, lets go, and watches for a moment.
-Step use(std::string name, const Tool& tool, double watchSeconds) {
-    return {std::move(name), [&tool, watchSeconds](Player& player) {
-                bringToHint(player, tool);
-                player.release();
-                player.wait(watchSeconds);
-            }};
+    rubWhile(player, middle, [&] { return player.isInputOn(); });
 }
 
 void tapHint(Player& player) {

@@ -18,14 +18,6 @@ constexpr Tool kBoneCutter{"Pannl_items7.png", "blade.png", {73, 85}};
 constexpr Tool kNeedle{"Pannl_items8.png", "Pannl_items888.png", {23, 24}};
 constexpr Tool kRoll{"Pannl_items9.png", "Pannl_items9.png", {85, 62}};
 
-Step use(const char* name, const Tool& tool, double watchSeconds = 0.8) {
-    return {name, [&tool, watchSeconds](Player& player) {
-                bringToHint(player, tool);
-                player.release();
-                player.wait(watchSeconds);
-            }};
-}
-
 void coolBruise(Player& player) {
     const Vec2 knee = bringToHint(player, kIceBag);
     for (int rub = 0; rub < 10; ++rub) player.slideTo(knee + Vec2{0, rub % 2 ? 10.f : -10.f}, 0.1f);

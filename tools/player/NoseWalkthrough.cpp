@@ -25,20 +25,7 @@ constexpr Tool kWoundTube{"Noseview4_paneltool2.png", "Noseview4_movetool2.png",
 constexpr Tool kRoll{"Noseview4_paneltool3.png", "Noseview4_movetool3.png", {55, 118}};
 
 void rubUntilGone(Player& player, Vec2 middle, const char* picture) {
-    constexpr int kMostRubs = 100;
-    for (int i = 0; player.sees(picture); ++i) {
-        if (i == kMostRubs) player.fail(std::string("rubbed in vain with ") + picture);
-        player.slideTo(middle + Vec2{0, i % 2 ? 10.f : -10.f}, 0.1f);
-    }
-    player.release();
-}
-
-Step place(const char* name, const Tool& tool) {
-    return {name, [&tool](Player& player) {
-                bringToHint(player, tool);
-                player.release();
-                player.wait(0.9);
-            }};
+    rubWhile(player, middle, [&] { return player.sees(picture); });
 }
 
 Step rub(const char* name, const Tool& tool) {
@@ -111,13 +98,6 @@ void choosePlasters(Player& player) {
     player.wait(1.5);
 }
 
-Step count(const char* name) {
-    return {name, [](Player& player) {
-                player.waitFor("common_OK.png");
-                player.waitForInput();
-            }};
-}
-
 Step accept(const char* name, const char* nextScreen) {
     return {name, [=](Player& player) {
                 player.tap("common_OK.png");
@@ -132,41 +112,41 @@ Walkthrough noseWalkthrough() {
     return {
         {"glasses", takeOffGlasses},
         rub("ice bag", kIceBag),
-        place("x-ray", kXRay),
-        place("syringe", kSyringe),
+        use("x-ray", kXRay),
+        use("syringe", kSyringe),
         {"plunger", pushPlunger},
-        place("cloth", kCloth),
+        use("cloth", kCloth),
         {"lamp", shineLamp},
-        count("count 1"),
+        {"count 1", awaitReward},
         accept("reward 1", "Noseview2"),
 
         rub("cotton bud", kCottonBud),
-        place("knife", kKnife),
+        use("knife", kKnife),
         pull("cut", kKnife.inHand, -220),
-        place("first tongs", kFirstTongs),
-        place("second tongs", kSecondTongs),
-        count("count 2"),
+        use("first tongs", kFirstTongs),
+        use("second tongs", kSecondTongs),
+        {"count 2", awaitReward},
         accept("reward 2", "Noseview3"),
 
-        place("tweezers", kTweezers),
+        use("tweezers", kTweezers),
         pull("set the bone", "Noseview3_part1.png", 60),
-        place("tube on the crack", kBoneTube),
+        use("tube on the crack", kBoneTube),
         rubIn("rub the crack"),
-        place("supporter", kSupporter),
-        count("count 3"),
+        use("supporter", kSupporter),
+        {"count 3", awaitReward},
         accept("reward 3", "Noseview4"),
 
-        place("stitch 1", kNeedle),
-        place("stitch 2", kNeedle),
-        place("stitch 3", kNeedle),
-        place("stitch 4", kNeedle),
-        place("tube on the stitches", kWoundTube),
+        use("stitch 1", kNeedle),
+        use("stitch 2", kNeedle),
+        use("stitch 3", kNeedle),
+        use("stitch 4", kNeedle),
+        use("tube on the stitches", kWoundTube),
         rubIn("rub the stitches"),
-        place("roll", kRoll),
+        use("roll", kRoll),
         pull("bandage", kRoll.inHand, -220),
         {"plaster box", openPlasterBox},
         {"plasters", choosePlasters},
-        count("count 4"),
+        {"count 4", awaitReward},
         accept("reward 4", "Noseview"),
         {"map", menus::awaitMap},
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "player/Menus.h"
+#include "player/Treatment.h"
 
 namespace mira {
 namespace pimple {
@@ -59,10 +60,8 @@ void applyAlcohol(Player& player) {
 }
 
 bool isMarked(Player& player, const std::string& bone) {
-    constexpr Vec2 kArrowTip{45, 7};
-    return std::ranges::any_of(player.findAll("Common_ArrowIndication.png"), [&](const SeenNode& arrow) {
-        return distance(arrow.toWindow.apply(kArrowTip), placeOf(player, bone)) < 40;
-    });
+    return std::ranges::any_of(treatment::arrowTips(player),
+                               [&](Vec2 tip) { return distance(tip, placeOf(player, bone)) < 40; });
 }
 
 void touchEach(Player& player, const Tool& tool, const std::vector<std::string>& bones) {

@@ -1,6 +1,11 @@
 #include "player/Treatment.h"
 
 namespace mira::treatment {
+namespace {
+
+constexpr const char* kOk = "common_OK.png";
+
+}  // namespace
 
 Vec2 hold(Player& player, const std::string& picture) {
     player.waitForInput();
@@ -16,12 +21,20 @@ Vec2 pointOf(Player& player, const std::string& picture, Vec2 pixel) {
     return node->toWindow.apply(pixel);
 }
 
+std::vector<Vec2> arrowTips(Player& player) {
+    constexpr Vec2 kTip{45, 7};
+    std::vector<Vec2> tips;
+    for (const SeenNode& arrow : player.findAll("Common_ArrowIndication.png")) {
+        tips.push_back(arrow.toWindow.apply(kTip));
+    }
+    return tips;
+}
+
 Vec2 hintPoint(Player& player) {
-    constexpr const char* kArrow = "Common_ArrowIndication.png";
     constexpr const char* kRing = "Common_Indication_Round.png";
-    constexpr Vec2 kArrowTip{45, 7};
-    player.waitUntil("a hint", [&] { return player.sees(kArrow) || player.sees(kRing); });
-    return player.sees(kArrow) ? pointOf(player, kArrow, kArrowTip) : player.find(kRing)->centre();
+    player.waitUntil("a hint", [&] { return !arrowTips(player).empty() || player.sees(kRing); });
+    const std::vector<Vec2> tips = arrowTips(player);
+    return tips.empty() ? player.find(kRing)->centre() : tips.back();
 }
 
 Vec2 bringToHint(Player& player, const Tool& tool, std::optional<Vec2> heldAt) {
@@ -36,10 +49,31 @@ Vec2 bringToHint(Player& player, const Tool& tool, std::optional<Vec2> heldAt) {
     return finger;
 }
 
-void acceptReward(Player& player) {
-    constexpr const char* kOk = "common_OK.png";
+Step use(std::string name, const Tool& tool, double watchSeconds) {
+    return {std::move(name), [tool, watchSeconds](Player& player) {
+                bringToHint(player, tool);
+                player.release();
+                player.wait(watchSeconds);
+            }};
+}
+
+void rubWhile(Player& player, Vec2 middle, const Player::Condition& isUnfinished) {
+    constexpr int kMostRubs = 100;
+    constexpr float kReach = 15;
+    for (int i = 0; isUnfinished(); ++i) {
+        if (i == kMostRubs) player.fail("rubbed in vain");
+        player.slideTo(middle + Vec2{0, i % 2 ? kReach : -kReach}, 0.1f);
+    }
+    player.release();
+}
+
+void awaitReward(Player& player) {
     player.waitFor(kOk);
     player.waitForInput();
+}
+
+void acceptReward(Player& player) {
+    awaitReward(player);
     player.snap("reward");
     player.tap(kOk);
     player.waitUntil("the board to close", [&] { return !player.sees(kOk); });
