@@ -64,6 +64,7 @@ TEST_F(Hand, EveryToolLeavesItsMarkOnTheHurtFinger) {
         {"squeeze the ointment", "phase2_tube_liquid.png"},
         {"x-ray the hand", "phase2_xray_hand.png"},
         {"dab the finger", "phase2_tool2_liquid.png"},
+        {"lay the cutter", "phase2_stroke_guide.png"},
         {"cut", "phase2_plucker_injury_1.png"},
         {"second tong", "phase2_plucker_injury_3.png"},
         {"set the bone", "phase2_tool_6_hand_2.png"},
@@ -207,7 +208,7 @@ TEST_F(Hand, APausedCutKeepsItsLengthAndAFinishedOneStaysFinished) {
 
 TEST_F(Hand, AToolLetGoEarlyReturnsAndCanBeCaughtOnTheWay) {
     constexpr const char* kTubeInHand = "phase2_tool1_use.png";
-    constexpr Vec2 kNowhere{700, 300};
+    constexpr Vec2 kNowhere{700, 220};
     const Vec2 tray = hold(player, icon(1));
     player.slideTo(kNowhere);
     EXPECT_FALSE(player.sees("Common_skip.png"));
@@ -226,7 +227,9 @@ TEST_F(Hand, TheWrapCannotBeSwipedPastItsFirstTurn) {
     for (int stage = 1; stage <= 3; ++stage) skipAndAccept();
     play("first stitch", "wind the wrap");
     player.waitForInput();
+    EXPECT_TRUE(player.sees("phase2_stroke_guide.png"));
     player.drag({700, 560}, {768, 560});
+    EXPECT_FALSE(player.sees("phase2_stroke_guide.png"));
     EXPECT_TRUE(player.sees("phase2_belt_1.png"));
 }
 

@@ -15,8 +15,8 @@ constexpr Vec2 kXraySpot{504, 437};
 constexpr Vec2 kGlueSpot{418, 545};
 constexpr Vec2 kCutTop{424, 606};
 constexpr Vec2 kTopCentre{0.5f, 1};
-/// The hurt finger leans a little to the left.
-constexpr float kFingerTilt = -5;
+/// Just enough to set the room back. It lies behind Mira, whose skin it would turn grey.
+constexpr uint8_t kVeilOpacity = 16;
 
 }  // namespace
 
@@ -24,8 +24,8 @@ void phase2_Handview::create_playarea() {
     setScaleY(0.82f);
     createSprite(this, "phase2_background.png", kWindowCentre, kRoomZ)->setScaleY(1.4f);
     girl_ = addChild(make<Patient>(), kGirlZ);
-    handDim_ = createSprite(this, "PopUp_Bg.png", kWindowCentre, kHandZ);
-    handDim_->setOpacity(220);
+    handDim_ = createSprite(this, "PopUp_Bg.png", kWindowCentre, kVeilZ);
+    handDim_->setOpacity(kVeilOpacity);
     handDim_->setScaleY(1.35f);
 
     panel_.addTo(this);
@@ -60,6 +60,9 @@ void phase2_Handview::createHand() {
     injuryFinal_ = createHidden("phase2_plucker_injury_3.png", kCutTop, kWoundZ);
     injuryFinal_->setAnchor(kTopCentre);
     injuryFinal_->setScaleY(0.85f);
+
+    strokeGuide_ = createHidden("phase2_stroke_guide.png", kParked, kGuideZ);
+    strokeGuide_->setAnchor(kTopCentre);
 }
 
 void phase2_Handview::createHeldTools() {

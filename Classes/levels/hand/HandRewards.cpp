@@ -60,7 +60,12 @@ void phase2_Handview::NoticeBoardAction() { tickNotice(cardOf(lastToolDone_, sta
 
 Reward phase2_Handview::reward(bool isSkipped) {
     const std::span<const RewardRow> rows = rowsOf(stage_, kRewards);
-    if (!isSkipped) return {.rows = rows, .finished = firstRows(toolCount(stage_)), .pace = {}};
+    if (!isSkipped) {
+        const auto logTool = [fillIndex = number(firstTool(stage_))]() mutable {
+            logDebug("CoinCounter===%d", fillIndex++);
+        };
+        return {.rows = rows, .finished = firstRows(toolCount(stage_)), .pace = {}, .onCount = logTool};
+    }
 
     // A skipped board takes input once it has stopped bouncing and its first coin, if any, has landed.
     const int counted = toolsCountedOnSkip();
@@ -138,8 +143,7 @@ void phase2_Handview::finishLevel() {
     for (Sprite* sprite : {hand_, injuryFinal_, bandageApplied_}) sprite->setVisible(false);
     for (Sprite* belt : belts_) belt->setVisible(false);
     handDim_->runAction(fadeOut(kSlideSeconds));
-    girl_->holdStill();
-    girl_->react("Idle_Happy", true);
+    girl_->takeBow();
 
     // The last stage must not be skipped, and paid for, a second time.
     pauseInput(kFarewellSeconds);

@@ -22,7 +22,7 @@ constexpr Vec2 kDippedSwabRest{535, 156};
 
 void phase2_Handview::takeTube() {
     girl_->holdStill();
-    pointAtFinger(570);
+    pointAtFinger(kBurnY);
 }
 
 void phase2_Handview::dragTube(Vec2 finger) {
@@ -147,7 +147,7 @@ void phase2_Handview::takeDippedSwab() {
     cottonStick_->setAnchor({0.5f, 0.5f});
     cottonStick_->setRotation(0);
     swabHeld_ = true;
-    pointAtFinger(570);
+    pointAtFinger(kBurnY);
 }
 
 void phase2_Handview::dabFinger(Vec2 finger) {

@@ -10,8 +10,6 @@ namespace {
 
 constexpr Vec2 kTongFromFinger{100, 0};
 constexpr Vec2 kTongReach{125, 0};
-/// The trays of this stage rise as they leave.
-constexpr float kExitY = 99;
 
 void liftAway(const ToolPanel& panel, Tool tool, float delay, float y, Line line = {}) {
     panel.icon(tool)->runAction(sequence(wait(delay), show()));
@@ -24,7 +22,7 @@ void liftAway(const ToolPanel& panel, Tool tool, float delay, float y, Line line
 // The cutter
 
 void phase2_Handview::takeCutter() {
-    pointAtFinger(570);
+    pointAtFinger(kBurnY);
     audio().playEffect("Make a cut caefuly.mp3");
 }
 
@@ -33,6 +31,7 @@ void phase2_Handview::dragCutter(Vec2 finger) {
     settleTool(Task::Cut);
     const Vec2 half = cutterUse_->contentSize().centre();
     cutterUse_->setPosition(cutLine_->position() + Vec2{half.x, -half.y});
+    showStroke(cutLine_->position() + Vec2{-7, 0}, kFingerTilt);
 }
 
 void phase2_Handview::startCut(Vec2 finger) {
@@ -71,7 +70,7 @@ void phase2_Handview::finishCut() {
     tool_entry_exit_vocal();
     cutterUse_->runAction(
         sequence(wait(1), moveTo(kSlideSeconds, panel_.icon(Tool::Cutter)->position()), hide()));
-    liftAway(panel_, Tool::Cutter, 2, kExitY);
+    liftAway(panel_, Tool::Cutter, 2, kLiftedY);
     panel_.bringIn(Tool::Tong, 2, {"USe the tong.mp3", 1.33f});
     offer(Tool::Tong);
 }
@@ -86,7 +85,7 @@ void phase2_Handview::dragTong(Vec2 finger) {
 
     tool_entry_exit_vocal();
     pauseInput(1);
-    liftAway(panel_, Tool::Tong, 0.5f, kExitY, {"Put another tong.mp3", 1.41f});
+    liftAway(panel_, Tool::Tong, 0.5f, kLiftedY, {"Put another tong.mp3", 1.41f});
     panel_.bringIn(Tool::SecondTong, 0.5f);
     offer(Tool::SecondTong);
 }
@@ -114,7 +113,7 @@ void phase2_Handview::plucker_tool_complete() {
     secondTongUse_->setVisible(false);
 
     tool_entry_exit_vocal();
-    liftAway(panel_, Tool::SecondTong, 0.5f, kExitY + kRaised.y);
+    liftAway(panel_, Tool::SecondTong, 0.5f, kLiftedY + kRaised.y);
     panel_.bringIn(Tool::Tweezer, 0.5f, {}, kIconSpot + kRaised, kTraySpot + kRaised);
     panel_action(panel_.icon(Tool::Tweezer));
     showBone();

@@ -52,7 +52,7 @@ void phase2_Handview::finishBone() {
     praiseAfter(1);
 
     pauseInput(1.5f);
-    slideAway(panel_.tray(Tool::Tweezer), 1, 143);
+    slideAway(panel_.tray(Tool::Tweezer), 1, kLiftedY + kRaised.y);
     panel_.bringIn(Tool::Glue, 1, {"apply the glue.mp3", 1.23f}, kIconSpot + kRaised, kTraySpot + kRaised);
     offer(Tool::Glue);
 }

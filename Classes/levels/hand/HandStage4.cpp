@@ -8,6 +8,7 @@ using namespace hand;
 namespace {
 
 constexpr Vec2 kWoundMiddle{421, 534};
+constexpr Vec2 kWindingStart{333, 589};
 constexpr float kRight = 1;
 constexpr float kLeft = -1;
 
@@ -68,14 +69,16 @@ void phase2_Handview::finishStitches() {
 
 void phase2_Handview::takeWrap(Vec2 finger) {
     lastTouch_ = finger;
-    pointAtFinger(595);
+    pointAtFinger(kTopStitchY);
 }
 
 void phase2_Handview::dragWrap(Vec2 finger) {
     wrapUse_->setPosition(finger + Vec2{0, 42});
     if (!wrapUse_->boundingBox().intersects(stitches_[0]->boundingBox())) return;
     settleTool(Task::Wind);
-    wrapUse_->setPosition({333, 589});
+    wrapUse_->setPosition(kWindingStart);
+    showStroke(kWindingStart + Vec2{70, 0}, -90);
+    say({"Wind the wrap.mp3", 2.5f}, 0);
     pauseInput(1);
 }
 
@@ -84,7 +87,7 @@ void phase2_Handview::windWrap(Vec2 finger) {
     if ((finger.x - lastTouch_.x) * turn.direction <= 0) return;
     lastTouch_ = finger;
     wrapUse_->setX(finger.x);
-    logDebug("value of position tool11 is==%f", finger.x);
+    if (wrapStep_ > 0) logDebug("value of position tool11 is==%f", finger.x);
 
     const bool isMade = (finger.x - turn.goal) * turn.direction >= 0;
     // The gauze rustles, and she brightens, from the first turn on.
@@ -94,9 +97,11 @@ void phase2_Handview::windWrap(Vec2 finger) {
     }
     if (!isMade) return;
 
+    strokeGuide_->setVisible(false);
     belts_[wrapStep_]->setVisible(true);
     if (++wrapStep_ == kTurns) return finishWrap();
     wrapUse_->setPosition(turn.rest);
+    wrapUse_->setFlippedX(turn.direction == kRight);  // The loose end trails back to the finger.
     wrapUse_->setZOrder(kWindingZ);
     hints().ShowArrowHint(turn.rest, 90 * turn.direction, 0, Bounce::Left);
     pauseInput(0.2f);

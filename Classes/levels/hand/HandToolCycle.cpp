@@ -6,6 +6,16 @@ namespace mira {
 
 using namespace hand;
 
+bool phase2_Handview::onTouchBegan(Vec2 finger) {
+    girl_->logAnimations();
+    if (rewardBoard().isInTheWay()) {
+        logDebug("enter in  RewardLayer began");
+    } else if (ispopupopen) {
+        logDebug("enter in ispopupopen began");
+    }
+    return TreatmentScreen::onTouchBegan(finger);
+}
+
 void phase2_Handview::onPlayTouch(Vec2 finger) {
     if (offeredTool_ != Tool::None && panel_.icon(offeredTool_)->boundingBox().contains(finger)) {
         return takeTool(finger);
@@ -59,15 +69,15 @@ void phase2_Handview::takeTool(Vec2 finger) {
 
     switch (selectedTool_) {
         case Tool::Tube: return takeTube();
-        case Tool::XRay: return pointAtFinger(570);
+        case Tool::XRay: return pointAtFinger(kBurnY);
         case Tool::Bottle: return openBottle();
         case Tool::Swab: return hints().ShowArrowHint({270, 330}, 0, 0, Bounce::Down);
         case Tool::Cutter: return takeCutter();
-        case Tool::Tong: return pointAtFinger(515);
-        case Tool::SecondTong: return hints().ShowArrowHint({460, 515}, 90, 0, Bounce::Right);
+        case Tool::Tong: return pointAtFinger(kTongY);
+        case Tool::SecondTong: return hints().ShowArrowHint({460, kTongY}, 90, 0, Bounce::Right);
         case Tool::Tweezer: return takeTweezer();
         case Tool::Glue: return ringBone();
-        case Tool::Needle: return pointAtFinger(595);
+        case Tool::Needle: return pointAtFinger(kTopStitchY);
         case Tool::Wrap: return takeWrap(finger);
         case Tool::Bandage: return openChooser();
         case Tool::None: return;
@@ -126,9 +136,16 @@ bool phase2_Handview::carry(Sprite* tool, Vec2 position, Sprite* tip, Vec2 reach
 
 void phase2_Handview::pointAtFinger(float y) { hints().ShowArrowHint({360, y}, -90, 0, Bounce::Left); }
 
+void phase2_Handview::showStroke(Vec2 from, float rotation) {
+    strokeGuide_->setPosition(from);
+    strokeGuide_->setRotation(rotation);
+    strokeGuide_->setVisible(true);
+}
+
 void phase2_Handview::settleTool(Task next) {
     selectedTool_ = offeredTool_ = Tool::None;
     task_ = next;
+    strokeGuide_->setVisible(false);
     hints().HideHint();
 }
 

@@ -9,6 +9,14 @@ constexpr float kFidgetSeconds = 5;
 constexpr const char* kSad = "Idle_Sad";
 constexpr const char* kSadBlink = "Idle_Sad_EB";
 
+// In the middle, and at full size, her face would be hidden by her own hand.
+constexpr Vec2 kBesideHerHand{212, 98};
+constexpr float kSeatedBackScale = 0.88f;
+constexpr Vec2 kMiddle{384, 2};
+
+/// The close-up stands in for these.
+constexpr const char* kRaisedArmSlots[] = {"forearm-r", "hand-r"};
+
 /// The skeleton also carries the mishaps of the other levels.
 constexpr const char* kOtherLevelsSlots[] = {"Googles",
                                              "Googles-1",
@@ -29,7 +37,9 @@ constexpr const char* kOtherLevelsSlots[] = {"Googles",
 
 }  // namespace
 
-Patient::Patient() : girl_(createSkeletonAnimation(this, "Girl.json", "Girl.atlas", 1, {384, 2}, 0)) {
+Patient::Patient() : girl_(createSkeletonAnimation(this, "Girl.json", "Girl.atlas", 1, kBesideHerHand, 0)) {
+    girl_->setScale(kSeatedBackScale);
+    for (const char* slot : kRaisedArmSlots) HideSlot(girl_, slot);
     for (const char* slot : kOtherLevelsSlots) HideSlot(girl_, slot);
     girl_->setAnimation(kGirlTrack, kSad, true);
     fidgetAfter(kFidgetSeconds);
@@ -85,6 +95,14 @@ void Patient::cheerUp() {
 void Patient::rejoice() {
     unscheduleAll();
     scheduleOnce(&Patient::laugh_animation, 1);
+}
+
+void Patient::takeBow() {
+    constexpr float kSeconds = 0.5f;
+    unscheduleAll();
+    for (const char* slot : kRaisedArmSlots) ShowSlot(girl_, slot);
+    react("Idle_Happy", true);
+    girl_->runAction(easeSineOut(spawn(moveTo(kSeconds, kMiddle), scaleTo(kSeconds, 1))));
 }
 
 // Pain

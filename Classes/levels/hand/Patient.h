@@ -9,7 +9,7 @@ namespace mira::hand {
 
 class Patient : public Node {
 public:
-    /// She starts out sad, with something new to do every few seconds.
+    /// She starts out sad, beside the close-up of her hand, with something new to do every few seconds.
     Patient();
 
     /// Stops her fidgeting, so that she keeps doing what she does now.
@@ -36,6 +36,10 @@ public:
     /// Ends all fidgeting, and laughs in a second.
     void rejoice();
 
+    /// Takes her mended hand back from the close-up, and moves to the middle, smiling.
+    void takeBow();
+
+    void logAnimations() const { PrintAllAnimation(girl_); }
     Voice& voice() { return girlVoice_; }
 
 private:

@@ -12,6 +12,8 @@ constexpr Vec2 kTraySpot{392, 3};
 constexpr Vec2 kIconSpot{371, 41};
 /// Some trays come in this much higher.
 constexpr Vec2 kRaised{0, I5_Height};
+/// Some rise to this height as they leave.
+constexpr float kLiftedY = 99;
 
 /// A spoken line, and the time after which it is cut off.
 struct Line {

@@ -19,6 +19,7 @@ class phase2_Handview : public Creatable<phase2_Handview, TreatmentScreen> {
     /// Drawing order. The bar and the popups cover all that belongs to the treatment.
     enum Z {
         kRoomZ,
+        kVeilZ,
         kGirlZ,
         kHandZ,
         kBurnZ,
@@ -26,6 +27,7 @@ class phase2_Handview : public Creatable<phase2_Handview, TreatmentScreen> {
         kCutZ,
         kWoundZ,
         kOintmentZ,
+        kGuideZ,
         kSkipZ = 10,
         kBoneWindowZ = 25,
         kXrayZ = 31,
@@ -40,6 +42,13 @@ class phase2_Handview : public Creatable<phase2_Handview, TreatmentScreen> {
 
     static constexpr int kStitches = 4;
     static constexpr int kTurns = 4;
+
+    /// The hurt finger leans a little to the left.
+    static constexpr float kFingerTilt = -5;
+    // The heights on it at which the arrow points.
+    static constexpr float kTopStitchY = 595;
+    static constexpr float kBurnY = 570;
+    static constexpr float kTongY = 515;
 
     // phase2_Handview.cpp: the opening, the end and the sounds that all stages share.
     void init() override;
@@ -59,6 +68,7 @@ class phase2_Handview : public Creatable<phase2_Handview, TreatmentScreen> {
     Ref<Sprite> createHidden(const std::string& file, Vec2 position, int z);
 
     // HandToolCycle.cpp: taking, dragging and letting go.
+    bool onTouchBegan(Vec2 finger) override;
     void onPlayTouch(Vec2 finger) override;
     void onTouchMoved(Vec2 finger) override;
     void onTouchEnded(Vec2 finger) override;
@@ -70,6 +80,8 @@ class phase2_Handview : public Creatable<phase2_Handview, TreatmentScreen> {
     /// Holds `tool` at `position`, with `tip` at `reach` from there, and tells whether that touches `target`.
     static bool carry(Sprite* tool, Vec2 position, Sprite* tip, Vec2 reach, const Sprite* target);
     void pointAtFinger(float y);
+    /// Marks the way of a stroke with dots and an arrow. Unrotated, it leads down.
+    void showStroke(Vec2 from, float rotation);
     /// The held tool has arrived: it leaves the finger and can't be taken again.
     void settleTool(Task next = Task::None);
     void showIconAfter(Tool tool, float delay);
@@ -174,7 +186,7 @@ class phase2_Handview : public Creatable<phase2_Handview, TreatmentScreen> {
 
     // The hand, and what shows on it.
     Ref<Sprite> handDim_, hand_, fingerInjury_, ointmentBlob_, woundLiquid_, xrayScreen_;
-    Ref<Sprite> cutLine_, glueBlob_, injuryFinal_, bandageApplied_;
+    Ref<Sprite> cutLine_, glueBlob_, injuryFinal_, bandageApplied_, strokeGuide_;
     std::array<Ref<Sprite>, kTurns> belts_;
 
     // The tools as they are held.
