@@ -11,7 +11,6 @@ NameCard::NameCard(const std::tm& date) {
     logDebug("month------->%02d", month);
     logDebug("day------->%02d", date.tm_mday);
 
-    createSprite(this, "DV_Photobg.png", kWindowCentre);
     const Ref<Sprite> Photo_Frame = createSprite(this, "DV_frame.png", kWindowCentre);
     const auto write = [&](const std::string& text, float size, Vec2 position) {
         const Ref<Label> label = Photo_Frame->addChild(make<Label>(text, kFont, size));
