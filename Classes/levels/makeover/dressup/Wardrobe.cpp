@@ -1,5 +1,7 @@
 #include "levels/makeover/dressup/Wardrobe.h"
 
+#include <utility>
+
 namespace mira {
 namespace {
 
@@ -78,12 +80,17 @@ Wardrobe::Wardrobe() {
     for (const Category category : kCategories) {
         Tab_Sprite[category] = createSprite(this, tabPicture(category, category == Current_Category),
                                             Tab_Pos[category] - kTabDrop);
-        for (int number = 1; number <= kItemsPerCategory; ++number) {
-            thumbs_.push_back(createThumb({category, number}));
-        }
     }
+    stock(Current_Category);
     lightArrow();
     ThumbsPanel();
+}
+
+void Wardrobe::stock(Category category) {
+    if (std::exchange(isStocked_[category], true)) return;
+    for (int number = 1; number <= kItemsPerCategory; ++number) {
+        thumbs_.push_back(createThumb({category, number}));
+    }
 }
 
 Wardrobe::Thumb Wardrobe::createThumb(Item item) {
@@ -125,6 +132,7 @@ void Wardrobe::openTab(Category category) {
     Tab_Sprite[Current_Category]->setImage(tabPicture(Current_Category, false));
     Tab_Sprite[category]->setImage(tabPicture(category, true));
     Blank_Panel->setImage(panelPicture(category));
+    stock(category);
     Current_Category = category;
     Page_Index = 0;
     lightArrow();

@@ -35,6 +35,8 @@ private:
         Ref<Sprite> holder;
     };
 
+    /// A tab's thumbs are made when it first opens, so that the level itself opens the sooner.
+    void stock(Category category);
     Thumb createThumb(Item item);
     bool isOnShownPage(Item item) const;
     Sprite& litArrow() const { return Page_Index == 0 ? *Down_Arrow : *Up_Arrow; }
@@ -50,6 +52,7 @@ private:
     Ref<Sprite> Down_Arrow;
     ByCategory<Ref<Sprite>> Tab_Sprite;
     std::vector<Thumb> thumbs_;
+    ByCategory<bool> isStocked_{};
     Category Current_Category = Category::Dress;
     /// 0 or 1.
     int Page_Index = 0;
