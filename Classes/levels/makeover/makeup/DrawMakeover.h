@@ -146,7 +146,6 @@ private:
     void Reset_Draw_sfx() { Draw_Sfx_Active = false; }
 
     // DrawMakeoverLayers.cpp: making, changing and clearing layers.
-    void capture(Sprite& picture, Vec2 at, PixelLayer& into);
     PaintLayer& makeLayer(PaintTool tool, Vec2 at, PixelLayer& pixels);
     void createFeature(PaintTool tool, Sprite& picture, Vec2 at, bool show);
     void loadShade(Sprite& picture, Vec2 at);
@@ -160,7 +159,6 @@ private:
     PixelLayer Colour_Source;
     /// Where the latest shade's picture lies.
     Rect Feature_Rect;
-    RenderTexture Capture_Texture{kWindow};
     Ref<Sprite> Brush_Sprite;
     BrushMask brushMask_;
     Vec2 Touch_Location;

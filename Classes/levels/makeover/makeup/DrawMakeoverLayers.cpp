@@ -31,16 +31,20 @@ const Feature& featureOf(PaintTool tool) { return *std::ranges::find(kFeatures, 
 
 constexpr uint8_t kFadedMaskOpacity = 200;
 
-}  // namespace
-
-// Pictures come back top row first and layers count from the bottom, so the picture is drawn on its head.
-void DrawMakeover::capture(Sprite& picture, Vec2 at, PixelLayer& into) {
-    picture.setPosition({at.x, kWindow.height - at.y});
-    picture.setFlippedY(true);
+/// Draws the picture, centred at `at`, into an otherwise empty layer, and hides it. Reading pixels back is
+/// the slow part of a change of shade, so only the picture's own box is drawn.
+void capture(Sprite& picture, Vec2 at, PixelLayer& into) {
+    picture.setPosition(at);
+    const Rect box = picture.boundingBox().clipped({0, 0, kWindow.width, kWindow.height});
+    const Vec2 corner{std::floor(box.left()), std::floor(box.bottom())};
+    RenderTexture canvas({std::ceil(box.right()) - corner.x, std::ceil(box.top()) - corner.y});
+    picture.setPosition(at - corner);
     picture.setVisible(true);
-    into.load(Capture_Texture.capture(picture));
+    into.load(canvas.capture(picture), int(corner.x), int(corner.y));
     picture.setVisible(false);
 }
+
+}  // namespace
 
 PaintLayer& DrawMakeover::makeLayer(PaintTool tool, Vec2 at, PixelLayer& pixels) {
     Slot& slot = slotOf(tool);
@@ -106,6 +110,7 @@ void DrawMakeover::FadeOut_GreenMask() {
 }
 
 void DrawMakeover::Take_ScreenShot() {
+    RenderTexture Capture_Texture(kWindow);
     for (const Feature& feature : kFeatures) {
         const PaintLayer* layer = layerOf(feature.tool);
         const std::string path = files().writableFolder() + feature.photo;

@@ -20,13 +20,12 @@ public:
     void set(int x, int y, Color colour) { pixels_[x * kRows + y] = std::bit_cast<uint32_t>(colour); }
     void clear() { pixels_.fill(0); }
 
-    /// Takes a picture that stands on its head, so that its top row becomes row 0.
-    void load(const Image& picture) {
+    /// Holds nothing but this picture, which must fit with its lower left corner there.
+    void load(const Image& picture, int left, int bottom) {
         clear();
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                if (picture.at(x, y).a != 0) set(x, y, picture.at(x, y));
-            }
+        for (int x = 0; x < picture.width; ++x) {
+            for (int y = 0; y < picture.height; ++y)
+                set(left + x, bottom + y, picture.at(x, picture.height - 1 - y));
         }
     }
 
