@@ -36,7 +36,8 @@ void Parent::watch() {
 
 bool Parent::isMapClear() {
     return player_.screen() == "LevelScreen" && player_.isInputOn() && !player_.sees("PopUp_Bg.png") &&
-           !player_.sees("LevelUp_1.png") && !director().runningScene()->children().front()->childByTag(kAlbumTag);
+           !player_.sees("LevelUp_1.png") &&
+           !director().runningScene()->children().front()->childByTag(kAlbumTag);
 }
 
 void Parent::takeOneStepOut() {
