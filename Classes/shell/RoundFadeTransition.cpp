@@ -7,8 +7,8 @@ namespace {
 
 constexpr int kMaskTag = int(0xFADEFADE);
 constexpr int kMaskZ = 2;
-/// At this scale the mask's hole clears the window.
-constexpr float kOpen = 17;
+/// At this scale the mask's hole and its soft rim clear the window.
+constexpr float kOpen = 20;
 
 }  // namespace
 
