@@ -97,6 +97,28 @@ TEST_F(PimpleLevel, ASwabLetGoEarlyReturnsAndShowsWhichEndWasUsed) {
     EXPECT_EQ(player.findAll("PV_yellowPimple.png").size(), 3u);
 }
 
+TEST_F(PimpleLevel, AToolLetGoEarlyGoesBackToItsTrayAndStillWorks) {
+    const std::pair<const char*, const Tool*> kTools[] = {{"laser", &kLaser},
+                                                          {"remover", &kRemover},
+                                                          {"cleaning swab", &kCleaningSwab},
+                                                          {"ointment", &kTube},
+                                                          {"scanner", &kScanner}};
+    std::string reached = "glasses";
+    for (const auto& [step, tool] : kTools) {
+        play(std::exchange(reached, step), step);
+        const Vec2 home = player.waitFor(tool->inTray).centre();
+        pickUp(player, *tool);
+        player.slideTo({90, 560});
+        player.release();
+        player.wait(1.2);
+        EXPECT_LT(distance(player.waitFor(tool->inTray).centre(), home), 6) << step;
+        EXPECT_FALSE(player.sees(kArrow)) << step;
+        EXPECT_TRUE(player.sees("Common_skip.png")) << step;
+    }
+    play("scanner");
+    EXPECT_EQ(player.coins(), 350);
+}
+
 TEST_F(PimpleLevel, TheSwabWaitsForTheLid) {
     playUntil("lid");
     player.press(player.waitFor(kDrySwab.inTray).centre());
