@@ -17,8 +17,9 @@ public:
 
     void Touch_Enable() { dispatcher().setEnabled(true); }
     void Touch_Disable() { dispatcher().setEnabled(false); }
-    /// Off now, and on again after this long, in place of any earlier promise of this screen's.
-    void Touch_Method(float seconds);
+    /// Off now, and on again after this long, in place of any earlier promise of this screen's. A screen that
+    /// locks only its own touches says so here.
+    virtual void Touch_Method(float seconds);
 
     // Only this layer's touches.
 

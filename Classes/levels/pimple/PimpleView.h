@@ -36,7 +36,7 @@ public:
     void burstAt(Vec2 point, float delay) { bursts().ResetParticle(false, point, delay); }
 
     /// Locks only this layer's touches: the bar and the back key stay live.
-    void Touch_Method(float seconds);
+    void Touch_Method(float seconds) override;
     void EnableKeyBack() { setBackKeyEnabled(true); }
     void DisableKeyBack() { setBackKeyEnabled(false); }
 
@@ -61,7 +61,6 @@ private:
     void Entry_Sound() { say("Remove the broken specs.mp3"); }
     void PlayVocal();
 
-    void lockInput(float seconds) override { Touch_Method(seconds); }
     bool onTouchBegan(Vec2 finger) override;
     void onPlayTouch(Vec2 finger) override;
     void onTouchMoved(Vec2 finger) override;
