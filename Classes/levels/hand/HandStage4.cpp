@@ -129,14 +129,12 @@ void phase2_Handview::openChooser() {
 }
 
 void phase2_Handview::chooseBandage(Vec2 finger) {
-    if (chooser_->turnPageAt(finger)) return Tap_Sound();
-    const std::optional<int> design = chooser_->designAt(finger);
-    if (!design) return;
+    const std::optional<BandageChooser::Choice> choice = chooser_->touch(finger);
+    if (!choice) return;
 
     task_ = Task::Fasten;
-    chosenBandage_ = *design;
-    chooser_->setVisible(false);
-    audio().playEffect("Amazing.mp3");
+    chosenBandage_ = choice->design;
+    chooser_->close();
     bandageApplied_->setImage(formatText("phase2_Bandage_Use_stand_%d.png", chosenBandage_));
     bandageApplied_->setVisible(true);
     hints().ShowArrowHint({361, 628}, 0, 0.2f, Bounce::Down);
