@@ -113,7 +113,14 @@ constexpr BandageChooserLook kGreyingLook = [] {
     return look;
 }();
 
-class Chooser : public OnStage, public testing::WithParamInterface<const BandageChooserLook*> {
+struct ChooserCase {
+    const char* name;
+    const BandageChooserLook* look;
+};
+
+void PrintTo(const ChooserCase& chooser, std::ostream* out) { *out << chooser.name; }
+
+class Chooser : public OnStage, public testing::WithParamInterface<ChooserCase> {
 protected:
     /// The design chosen by a touch on the first, second or third place of the page, or 0.
     int choose(int place) {
@@ -127,7 +134,7 @@ protected:
         run(1);
     }
 
-    Ref<BandageChooser> chooser = scene->addChild(make<BandageChooser>(*GetParam()));
+    Ref<BandageChooser> chooser = scene->addChild(make<BandageChooser>(*GetParam().look));
 };
 
 TEST_P(Chooser, ShowsThreeDesignsAPageAndTurnsOnlyWhereThereIsAPage) {
@@ -153,7 +160,9 @@ TEST_P(Chooser, ShowsThreeDesignsAPageAndTurnsOnlyWhereThereIsAPage) {
     EXPECT_EQ(choose(0), 1) << "a chooser opens on its first page";
 }
 
-INSTANTIATE_TEST_SUITE_P(, Chooser, testing::Values(&kHidingLook, &kGreyingLook));
+INSTANTIATE_TEST_SUITE_P(, Chooser,
+                         testing::Values(ChooserCase{"hiding", &kHidingLook},
+                                         ChooserCase{"greying", &kGreyingLook}));
 
 }  // namespace
 }  // namespace mira
