@@ -8,6 +8,10 @@ using namespace hand;
 namespace {
 
 constexpr Vec2 kWoundMiddle{421, 534};
+/// The arrow's tip rests just above the clip at the end of a tab of the bandage, the left one first.
+constexpr Vec2 kArrowAboveClip{0, 55};
+constexpr Vec2 kLeftClip{327, 555};
+constexpr Vec2 kRightClip{522, 573};
 constexpr Vec2 kWindingStart{333, 589};
 constexpr float kRight = 1;
 constexpr float kLeft = -1;
@@ -137,7 +141,7 @@ void phase2_Handview::chooseBandage(Vec2 finger) {
     chooser_->close();
     bandageApplied_->setImage(formatText("phase2_Bandage_Use_stand_%d.png", chosenBandage_));
     bandageApplied_->setVisible(true);
-    hints().ShowArrowHint({361, 628}, 0, 0.2f, Bounce::Down);
+    hints().ShowArrowHint(kLeftClip + kArrowAboveClip, 0, 0.2f, Bounce::Down);
     say({"Fix the clips.mp3", 1.25f}, 0.5f);
 }
 
@@ -146,7 +150,7 @@ void phase2_Handview::fastenBandage(Vec2 finger) {
     audio().playEffect("Finger cap.mp3");
     if (++bandageStep_ == 1) {
         bandageApplied_->setImage(formatText("phase2_bandage_use_part%d.png", chosenBandage_));
-        hints().ShowArrowHint({460, 645}, 0, 0.2f, Bounce::Down);
+        hints().ShowArrowHint(kRightClip + kArrowAboveClip, 0, 0.2f, Bounce::Down);
         say({"Fix the otherside.mp3", 1.25f}, 0.5f);
         return;
     }
