@@ -37,6 +37,9 @@ void tapHint(Player& player) {
 void rubOintment(Player& player) { rubAround(player, hold(player, "phase2_tube_liquid.png")); }
 
 void openBottle(Player& player) {
+    player.waitFor("phase2_panel_tool_3.png");
+    player.waitForInput();
+    player.snap("the bottle");
     player.tap("phase2_panel_tool_3.png");
     player.wait(0.6);
 }
