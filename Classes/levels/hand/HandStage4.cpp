@@ -12,7 +12,8 @@ constexpr Vec2 kWoundMiddle{421, 534};
 constexpr Vec2 kArrowAboveClip{0, 55};
 constexpr Vec2 kLeftClip{327, 555};
 constexpr Vec2 kRightClip{522, 573};
-constexpr Vec2 kWindingStart{333, 589};
+/// The roll waits beside the finger, just clear of her chin.
+constexpr Vec2 kWindingStart{352, 589};
 constexpr float kRight = 1;
 constexpr float kLeft = -1;
 
