@@ -1,3 +1,4 @@
+#include "levels/treatment/BandageChooser.h"
 #include "levels/treatment/TreatmentScreen.h"
 #include "support/OnStage.h"
 
@@ -91,6 +92,77 @@ TEST_F(Treatment, ThePopupFlagGoesWithTheLevel) {
     step(2);
     EXPECT_FALSE(ispopupopen);
 }
+
+constexpr BandageChooserLook kHidingLook{
+    .panel = "phase2_bandage_panel.png",
+    .panelAt = {384, 292},
+    .nextButton = "phase_2_btn_next.png",
+    .nextAt = {726, 292},
+    .previousButton = "phase_2_btn_next.png",
+    .previousAt = {60, 292},
+    .isPreviousMirrored = true,
+    .design = "phase2_Panel_Bandage_%d.png",
+    .places = {{{200, 280}, {384, 280}, {568, 280}}},
+    .pageSound = "",
+    .choiceSound = "",
+    .openSeconds = 0.5f,
+};
+constexpr BandageChooserLook kGreyingLook = [] {
+    BandageChooserLook look = kHidingLook;
+    look.greysSpentButton = look.pulsesButton = look.pulsesChoice = true;
+    return look;
+}();
+
+struct ChooserCase {
+    const char* name;
+    const BandageChooserLook* look;
+};
+
+void PrintTo(const ChooserCase& chooser, std::ostream* out) { *out << chooser.name; }
+
+class Chooser : public OnStage, public testing::WithParamInterface<ChooserCase> {
+protected:
+    /// The design chosen by a touch on the first, second or third place of the page, or 0.
+    int choose(int place) {
+        const std::optional<BandageChooser::Choice> choice = chooser->touch(kHidingLook.places[place]);
+        return choice ? choice->design : 0;
+    }
+    void pressNext() { turn(kHidingLook.nextAt); }
+    void pressPrevious() { turn(kHidingLook.previousAt); }
+    void turn(Vec2 button) {
+        EXPECT_FALSE(chooser->touch(button));
+        run(1);
+    }
+
+    Ref<BandageChooser> chooser = scene->addChild(make<BandageChooser>(*GetParam().look));
+};
+
+TEST_P(Chooser, ShowsThreeDesignsAPageAndTurnsOnlyWhereThereIsAPage) {
+    EXPECT_EQ(choose(0), 0) << "closed";
+    chooser->open();
+    EXPECT_EQ(choose(0), 0) << "still opening";
+    run(1);
+    pressPrevious();
+    EXPECT_EQ(choose(0), 1);
+
+    pressNext();
+    EXPECT_EQ(choose(1), 5);
+    pressNext();
+    pressNext();
+    EXPECT_EQ(choose(2), 9);
+    pressPrevious();
+    EXPECT_EQ(choose(0), 4);
+
+    chooser->close();
+    EXPECT_EQ(choose(0), 0);
+    chooser->open();
+    run(1);
+    EXPECT_EQ(choose(0), 1) << "a chooser opens on its first page";
+}
+
+INSTANTIATE_TEST_SUITE_P(, Chooser,
+                         testing::Values(ChooserCase{"hiding", &kHidingLook},
+                                         ChooserCase{"greying", &kGreyingLook}));
 
 }  // namespace
 }  // namespace mira

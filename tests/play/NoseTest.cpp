@@ -186,10 +186,13 @@ TEST_F(Nose, BackAcceptsTheLastBoardAndEndsTheLevel) {
 }
 
 TEST_F(Nose, LeavingFromALaterSceneLeavesTheMapAlone) {
-    start();
-    skipScenes(2);
-    menus::leaveLevel(player);
-    EXPECT_THAT(player.screens(), ElementsAre("LevelScreen"));
+    menus::goToMap(player);
+    for (const int skipped : {1, 2, 3}) {
+        menus::enterLevel(player, 1);
+        skipScenes(skipped);
+        menus::leaveLevel(player);
+        EXPECT_THAT(player.screens(), ElementsAre("LevelScreen")) << "from scene " << skipped + 1;
+    }
 }
 
 TEST_F(Nose, ATapOnEitherLensTakesTheGlassesOff) {

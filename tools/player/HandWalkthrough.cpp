@@ -29,12 +29,17 @@ void rubAround(Player& player, Vec2 middle) {
 
 void tapHint(Player& player) {
     player.wait(0.3);
-    player.tap(hintPoint(player));
+    const Vec2 hint = hintPoint(player);
+    player.snap("the hint");
+    player.tap(hint);
 }
 
 void rubOintment(Player& player) { rubAround(player, hold(player, "phase2_tube_liquid.png")); }
 
 void openBottle(Player& player) {
+    player.waitFor("phase2_panel_tool_3.png");
+    player.waitForInput();
+    player.snap("the bottle");
     player.tap("phase2_panel_tool_3.png");
     player.wait(0.6);
 }

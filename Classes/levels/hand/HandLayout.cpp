@@ -18,6 +18,20 @@ constexpr Vec2 kTopCentre{0.5f, 1};
 /// Just enough to set the room back. It lies behind Mira, whose skin it would turn grey.
 constexpr uint8_t kVeilOpacity = 16;
 
+constexpr BandageChooserLook kBandages{
+    .panel = "phase2_bandage_panel.png",
+    .panelAt = {384, 292},
+    .nextButton = "phase_2_btn_next.png",
+    .nextAt = {726, 292},
+    .previousButton = "phase_2_btn_next.png",
+    .previousAt = {60, 292},
+    .isPreviousMirrored = true,
+    .design = "phase2_Panel_Bandage_%d.png",
+    .places = {{{200, 280}, {384, 280}, {568, 280}}},
+    .pageSound = "Tap Button 3.mp3",
+    .choiceSound = "Amazing.mp3",
+};
+
 }  // namespace
 
 void phase2_Handview::create_playarea() {
@@ -114,7 +128,7 @@ void phase2_Handview::createDressing() {
         belts_[i]->setScale(1.05f);
         belts_[i]->setRotation(kFingerTilt);
     }
-    chooser_ = addChild(make<BandageChooser>(), kToolZ);
+    chooser_ = addChild(make<BandageChooser>(kBandages), kToolZ);
     bandageApplied_ = createHidden("phase2_Bandage_Use_1.png", {426, 546}, kToolZ);
     bandageApplied_->setRotation(kFingerTilt);
 }

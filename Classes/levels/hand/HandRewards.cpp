@@ -139,7 +139,7 @@ void phase2_Handview::finishLevel() {
 
     // The close-up goes, and leaves Mira to say her thanks.
     panel_.clearIcons();
-    chooser_->setVisible(false);
+    chooser_->close();
     for (Sprite* sprite : {hand_, injuryFinal_, bandageApplied_}) sprite->setVisible(false);
     for (Sprite* belt : belts_) belt->setVisible(false);
     handDim_->runAction(fadeOut(kSlideSeconds));

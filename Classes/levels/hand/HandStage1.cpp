@@ -126,9 +126,13 @@ void phase2_Handview::call_panel_Action() { offer(Tool::Swab); }
 void phase2_Handview::dragSwab(Vec2 finger) {
     if (!carry(cottonStick_, finger + kHalfSwab, swabTip_, kHalfSwab, dipSpot_)) return;
     settleTool();
+    // Turned over at once, which its two cotton ends hide, so that it glides over the bottle instead of
+    // swinging across her face.
+    const Vec2 top = cottonStick_->position() + Vec2{0, cottonStick_->contentSize().height / 2};
     cottonStick_->setAnchor({0.5f, 0});
-    cottonStick_->setPosition({251, 480});
-    cottonStick_->runAction(sequence(rotateBy(0.8f, 180), wait(0.2f), moveTo(0.8f, {251, 440}),
+    cottonStick_->setRotation(180);
+    cottonStick_->setPosition(top);
+    cottonStick_->runAction(sequence(moveTo(0.8f, {251, 480}), wait(0.2f), moveTo(0.8f, {251, 440}),
                                      ImageChangeAction::create("phase2_tool2_cottonstick_2.png"),
                                      moveTo(0.8f, {535, 246}),
                                      call(this, &phase2_Handview::method_panel_stcik_active),

@@ -8,7 +8,12 @@ using namespace hand;
 namespace {
 
 constexpr Vec2 kWoundMiddle{421, 534};
-constexpr Vec2 kWindingStart{333, 589};
+/// The arrow's tip rests just above the clip at the end of a tab of the bandage, the left one first.
+constexpr Vec2 kArrowAboveClip{0, 55};
+constexpr Vec2 kLeftClip{327, 555};
+constexpr Vec2 kRightClip{522, 573};
+/// The roll waits beside the finger, just clear of her chin.
+constexpr Vec2 kWindingStart{352, 589};
 constexpr float kRight = 1;
 constexpr float kLeft = -1;
 
@@ -129,17 +134,15 @@ void phase2_Handview::openChooser() {
 }
 
 void phase2_Handview::chooseBandage(Vec2 finger) {
-    if (chooser_->turnPageAt(finger)) return Tap_Sound();
-    const std::optional<int> design = chooser_->designAt(finger);
-    if (!design) return;
+    const std::optional<BandageChooser::Choice> choice = chooser_->touch(finger);
+    if (!choice) return;
 
     task_ = Task::Fasten;
-    chosenBandage_ = *design;
-    chooser_->setVisible(false);
-    audio().playEffect("Amazing.mp3");
+    chosenBandage_ = choice->design;
+    chooser_->close();
     bandageApplied_->setImage(formatText("phase2_Bandage_Use_stand_%d.png", chosenBandage_));
     bandageApplied_->setVisible(true);
-    hints().ShowArrowHint({361, 628}, 0, 0.2f, Bounce::Down);
+    hints().ShowArrowHint(kLeftClip + kArrowAboveClip, 0, 0.2f, Bounce::Down);
     say({"Fix the clips.mp3", 1.25f}, 0.5f);
 }
 
@@ -148,7 +151,7 @@ void phase2_Handview::fastenBandage(Vec2 finger) {
     audio().playEffect("Finger cap.mp3");
     if (++bandageStep_ == 1) {
         bandageApplied_->setImage(formatText("phase2_bandage_use_part%d.png", chosenBandage_));
-        hints().ShowArrowHint({460, 645}, 0, 0.2f, Bounce::Down);
+        hints().ShowArrowHint(kRightClip + kArrowAboveClip, 0, 0.2f, Bounce::Down);
         say({"Fix the otherside.mp3", 1.25f}, 0.5f);
         return;
     }

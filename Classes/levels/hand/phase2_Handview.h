@@ -2,9 +2,9 @@
 // The layout, the touch routing, each stage and the rewards have a source file of their own.
 #pragma once
 
-#include "levels/hand/BandageChooser.h"
 #include "levels/hand/Patient.h"
 #include "levels/hand/ToolPanel.h"
+#include "levels/treatment/BandageChooser.h"
 #include "levels/treatment/TreatmentScreen.h"
 
 namespace mira {
@@ -179,7 +179,7 @@ class phase2_Handview : public Creatable<phase2_Handview, TreatmentScreen> {
 
     Ref<hand::Patient> girl_;
     hand::ToolPanel panel_;
-    Ref<hand::BandageChooser> chooser_;
+    Ref<BandageChooser> chooser_;
     Ref<SoundGate> soundGate_;
     Voice appreciationVoice_;
     EffectId xrayVoiceId_ = 0;

@@ -52,6 +52,23 @@ constexpr NosePlan kPlan{
     .rewards = kRewards,
 };
 
+constexpr BandageChooserLook kPlasters{
+    .panel = "Noseview_PanelBandage.png",
+    .panelAt = {385, 268},
+    .nextButton = "Pannel_3.png",
+    .nextAt = {731, 264},
+    .previousButton = "Pannel_4.png",
+    .previousAt = {40, 264},
+    .design = "Noseview4_inner%d.png",
+    .places = {{{197, 268}, {397, 262}, {579, 259}}},
+    .greysSpentButton = true,
+    .pageSound = "Other button.mp3",
+    .pulsesButton = true,
+    .choiceSound = "Band aid select solund.mp3",
+    .pulsesChoice = true,
+    .openSeconds = 0.5f,
+};
+
 constexpr int kOnNoseZ = 6;
 constexpr Rect kMiddleOfWound{324, 573, 100, 90};
 constexpr Rect kTopOfWound{335, 710, 100, 80};
@@ -74,7 +91,7 @@ void Noseview4::Create_PlayArea() {
     }
     ointment_ = addChild(make<Ointment>(Vec2{398, 659}, Vec2{398, 584}), kOnNoseZ);
     bandage_.setTrail(createSprite(this, "Noseview4_movetool5.png", 378, 788, kOnNoseZ));
-    chooser_ = addChild(make<BandageChooser>(), 9);
+    chooser_ = addChild(make<BandageChooser>(kPlasters), 9);
     unlockPopup_ = addChild(make<UnlockPopup>(), 110);
 }
 
@@ -200,12 +217,13 @@ void Noseview4::closeUnlockPopup(float stepSeconds, float lockSeconds) {
 void Noseview4::stickPlaster(const BandageChooser::Choice& choice) {
     constexpr float kFlightSeconds = 0.5f;
     const Vec2 place = kPlasterPlaces[plasters_++];
-    createSprite(this, choice.picture, choice.from, kOnNoseZ)->runAction(moveTo(kFlightSeconds, place));
+    const std::string picture = getFormatedString("Noseview4_inner_use%d.png", choice.design);
+    createSprite(this, picture, choice.from, kOnNoseZ)->runAction(moveTo(kFlightSeconds, place));
     bursts().ResetParticle(false, place, kFlightSeconds);
     Touch_Method(0.8f);
     if (plasters_ < std::size(kPlasterPlaces)) return;
 
-    chooser_->closeAfter(kFlightSeconds);
+    chooser_->close(kFlightSeconds, 0.2f);
     countFinishedTool();
     finishTreatment(2);
 }

@@ -1,9 +1,9 @@
 // The last nose scene: four stitches, ointment, a bandage, and three plasters of the player's choice.
 #pragma once
 
-#include "levels/nose/BandageChooser.h"
 #include "levels/nose/NoseScene.h"
 #include "levels/nose/UnlockPopup.h"
+#include "levels/treatment/BandageChooser.h"
 
 namespace mira {
 
