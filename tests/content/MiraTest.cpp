@@ -65,7 +65,8 @@ protected:
 
 TEST_F(Mira, EveryAnimationMovesHerBlinksIfItSaysSoAndKeepsHerNoseInPlace) {
     for (const Figure& figure : kFigures) {
-        const SkeletonData& data = place(figure)->data();
+        const Ref<Skeleton> first = place(figure);  // keeps the data alive while others take the stage
+        const SkeletonData& data = first->data();
         for (const SkeletonData::Animation& animation : data.animations) {
             SCOPED_TRACE(formatText("%s %s", figure.json, animation.name.c_str()));
             Ref<Skeleton> mira = place(figure);
@@ -97,6 +98,23 @@ TEST_F(Mira, EveryAnimationMovesHerBlinksIfItSaysSoAndKeepsHerNoseInPlace) {
             }
             saveStrip(figure, animation.name, animation.duration);
         }
+    }
+}
+
+TEST_F(Mira, HerNoseAndTheSpotsOnHerFaceLieWhereTheLevelsAim) {
+    constexpr Vec2 kNoseOnScreen{378, 615};
+    constexpr float kNear = 6;
+    const Figure& girl = kFigures[0];
+    Ref<Skeleton> mira = place(girl);
+    step();
+    EXPECT_LT(distance(mira->position() + mira->findBone("Nose-Injury")->worldPosition(), kNoseOnScreen),
+              kNear);
+
+    const SkeletonData& data = mira->data();
+    const Rect face = data.attachments[size_t(mira->findSlot("face")->attachment)].box;
+    for (const char* spot :
+         {"Pimple_1", "Pimple_2", "Pimple_3", "Pimple_4", "Pimple_5", "dot-spot", "dot-spot2"}) {
+        EXPECT_TRUE(face.contains(mira->findBone(spot)->worldPosition())) << spot;
     }
 }
 
