@@ -1,12 +1,15 @@
 // Everything that the baker made loads through the engine, and the recordings keep what their script
 // promises.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 
 #include "engine/audio/Sound.h"
 #include "engine/host/Launching.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/storage/Files.h"
@@ -72,10 +75,30 @@ TEST_F(Content, EverySkeletonLoadsWithItsPictures) {
     }
 }
 
+/// With MIRA_SHOTS set to a folder, leaves a picture of each effect there, a moment after it starts and
+/// later.
+void saveShots(Scene& scene, const std::string& file, const std::function<void(float)>& run) {
+    const char* folder = std::getenv("MIRA_SHOTS");
+    if (!folder) return;
+    Ref<ParticleSystem> effect = scene.addChild(make<ParticleSystem>(file));
+    effect->setPosition(mira::kWindowCentre);
+    Image shots(int(mira::kWindow.width) * 2, int(mira::kWindow.height));
+    for (int i = 0; i < 2; ++i) {
+        run(i == 0 ? 0.3f : 0.7f);
+        const Image shot = RenderTexture(mira::kWindow).capture(scene, {40, 60, 90, 255});
+        for (int row = 0; row < shot.height; ++row) {
+            for (int x = 0; x < shot.width; ++x) shots.at(i * shot.width + x, row) = shot.at(x, row);
+        }
+    }
+    EXPECT_TRUE(shots.savePng(std::string(folder) + "/" + file + ".png"));
+    effect->removeFromParent();
+}
+
 TEST_F(Content, EveryParticleEffectLoadsWithItsTexture) {
     for (const std::string& file : bakedFiles(".plist")) {
         if (file == kTextTable) continue;
         EXPECT_TRUE(make<ParticleSystem>(file)->isEmitting()) << file;
+        saveShots(*scene, file, [this](float seconds) { run(seconds); });
     }
 }
 

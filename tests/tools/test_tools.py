@@ -50,6 +50,16 @@ class Baker(InScratchFolder):
         self.bake()
         self.assertEqual(list(self.out.glob("*.png")), [])
 
+    def test_a_contact_sheet_shows_the_pictures_or_else_the_whole_sheet(self):
+        self.write("parts.svg", sheet('<use href="kit.svg#ball"/>').replace("<svg ", '<svg viewBox="0 0 1800 20" ', 1))
+        for name, width in (("toys.svg", 1700), ("parts.svg", 1812)):
+            with self.subTest(name):
+                page = self.folder / f"{name}.png"
+                command = [sys.executable, BAKER, "--contact", self.sources / name, page]
+                subprocess.run(command, check=True)
+                self.assertEqual(size_of(page)[0], width)
+                self.assertGreater(size_of(page)[1], 8)
+
     def test_a_broken_source_stops_the_build_and_is_named(self):
         for name, text in {
             "cut.svg": "<svg",

@@ -13,7 +13,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 from rigs import bake_rig, pack
-from sheets import BrokenSource, compose, element, load_sheet
+from sheets import BrokenSource, Drawing, compose, element, load_sheet
 
 PROJECT = Path(__file__).resolve().parents[2]
 FONT = "Quicksand-Bold.ttf"
@@ -116,9 +116,13 @@ def bake(sources, folder):
 
 
 def contact_sheet(path, target, page_width=1700, largest=520, margin=12, caption=22):
-    """Every drawing of a sheet on one page, each in its box with its name and size."""
+    """Every drawing of a sheet on one page, each in its box with its name and size. A sheet of shared parts
+    only, such as the kit's, shows itself whole, as its author laid it out."""
     sheet = load_sheet(path.resolve())
     drawings = sheet.drawings("data-picture") + sheet.drawings("data-part")
+    if not drawings:
+        drawings = [Drawing(sheet, sheet.root, path.name)]
+        largest = page_width = max(page_width, drawings[0].width + margin)
     zooms = [min(1, largest / max(drawing.width, drawing.height)) for drawing in drawings]
     sizes = [(drawing.width * zoom, drawing.height * zoom) for drawing, zoom in zip(drawings, zooms)]
     titles = [f"{drawing.name} {drawing.width}x{drawing.height}" for drawing in drawings]

@@ -2,6 +2,7 @@
 
 import re
 import tempfile
+from difflib import SequenceMatcher
 
 import audio
 import speech
@@ -22,11 +23,20 @@ def heard(path, speaker):
         return audio.run([RECOGNISER, "-infile", wave.name]).decode()
 
 
-def mishearing(sound, path):
-    """Describes how a sound's words were misheard, if they were."""
+def words_matched(said, understood):
+    """How many of the words said were understood, in order. "eye shadow" and "eyeshadow" count as the same."""
+    if "".join(said) == "".join(understood):
+        return len(said)
+    return sum(block.size for block in SequenceMatcher(None, said, understood, autojunk=False).get_matching_blocks())
+
+
+def hearing(sound, path):
+    """Returns (words said, words understood, how they were misheard or None), or None for a sound without words."""
     lines = [layer for layer in sound.layers if layer.source in speech.VOICES]
     if not lines:
         return None
-    said = " ".join(layer.body for layer in lines)
-    words = words_of(heard(path, lines[0].source))
-    return None if words == words_of(said) else f'"{said}" was heard as "{" ".join(words)}"'
+    said_text = " ".join(layer.body for layer in lines)
+    said, understood = words_of(said_text), words_of(heard(path, lines[0].source))
+    matched = words_matched(said, understood)
+    wrong = matched < len(said) or len(understood) > len(said)
+    return len(said), matched, f'"{said_text}" was heard as "{" ".join(understood)}"' if wrong else None

@@ -61,7 +61,18 @@ def record(sound):
 
 
 def listen(sound):
-    return listener.mishearing(sound, RECORDINGS / sound.name)
+    return listener.hearing(sound, RECORDINGS / sound.name)
+
+
+def report_hearing(sounds, results):
+    heard = [(sound, result) for sound, result in zip(sounds, results) if result]
+    for sound, (_, _, mishearing) in heard:
+        if mishearing:
+            print(f"{sound.name}: {mishearing}")
+    said, matched = (sum(result[i] for _, result in heard) for i in (0, 1))
+    word_for_word = sum(not result[2] for _, result in heard)
+    print(f"{word_for_word} of {len(heard)} spoken sounds heard word for word; {matched} of {said} words heard")
+    return 0
 
 
 def main():
@@ -83,7 +94,9 @@ def main():
         return "no sound in the script has such a name"
 
     with ProcessPoolExecutor(options.jobs) as pool:
-        results = pool.map(listen if options.listen else record, sounds)
+        if options.listen:
+            return report_hearing(sounds, list(pool.map(listen, sounds)))
+        results = pool.map(record, sounds)
         problems = [f"{sound.name}: {problem}" for sound, problem in zip(sounds, results) if problem]
     print(*problems, f"{len(sounds) - len(problems)} of {len(sounds)} sounds are fine", sep="\n")
     return 1 if problems else 0
