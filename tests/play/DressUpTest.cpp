@@ -93,12 +93,18 @@ TEST_F(Dressing, EachOfTheFortyThumbsPutsOnItsItem) {
     EXPECT_THAT(mira().slots, IsSupersetOf({"Shirt_8", "Trouser_8", "Shoes_8", "Hair_8"}));
 }
 
-TEST_F(Dressing, ATapOnACollarOrAHemPicksThatDress) {
-    for (const float height : {0.05f, 0.95f}) {
-        for (int item = 1; item <= 8; ++item) {
-            const Rect box = browseTo(player, Dresses, item).box;
-            player.tap(Vec2{box.centre().x, box.bottom() + height * box.height});
-            EXPECT_THAT(worn(), UnorderedElementsAreArray(slotsAfter(Dresses, item))) << height;
+TEST_F(Dressing, ATapNearAThumbsCornerPicksThatItemEvenBesideAWobblingOne) {
+    for (const Tab tab : {Dresses, Tops, Bottoms, Shoes, Hair}) {
+        const char* family = tab == Shoes ? "Shoes" : tab == Hair ? "[Hh]air" : kClothes;
+        for (const Vec2 corner : {Vec2{0.1f, 0.05f}, Vec2{0.9f, 0.95f}, Vec2{0.1f, 0.95f}}) {
+            for (int item = 1; item <= 8; ++item) {
+                const Rect box = browseTo(player, tab, item).box;
+                // The one above was put on last, and swings its corners towards this one.
+                player.wait(1);
+                player.tap(Vec2{box.left() + corner.x * box.width, box.bottom() + corner.y * box.height});
+                EXPECT_THAT(worn(family), UnorderedElementsAreArray(slotsAfter(tab, item)))
+                    << thumbOf(tab, item) << " at " << corner.x << ", " << corner.y;
+            }
         }
     }
 }
