@@ -198,13 +198,24 @@ TEST_F(MiniGames, FromALevelEveryWayOutLeavesTheLevelToBeFinished) {
 }
 
 TEST_F(MiniGames, AHubReachedThroughALevelsExchangeLeadsToTheMap) {
-    menus::startLevel(player, 1);
-    menus::openExchange(player);
-    menus::tapOffer(player, 3);
-    player.tap("Common_yes.png");
-    player.waitForScreen(kHub);
-    player.tap(kClose);
-    expectScreens({"LevelScreen"});
+    menus::startWith(player, 1);
+    menus::goToMap(player);
+    for (const bool usesBackKey : {false, true}) {
+        SCOPED_TRACE(usesBackKey ? "the back key" : "the close button");
+        menus::enterLevel(player, 1);
+        menus::openExchange(player);
+        menus::tapOffer(player, 3);
+        player.tap("Common_yes.png");
+        player.waitForScreen(kHub);
+        player.wait(1.1);
+        if (usesBackKey) {
+            player.back();
+        } else {
+            player.tap(kClose);
+        }
+        expectScreens({"LevelScreen"});
+        EXPECT_TRUE(player.isInputOn());
+    }
 }
 
 TEST_F(MiniGames, ASecondTileTappedAtTheLastMomentChangesNothing) {
@@ -358,7 +369,9 @@ TEST_F(MiniGames, BombsCannotTakeMoreDiamondsThanThereAre) {
         }
         player.driver().step();
     }
-    EXPECT_LE(result().at(0), -20);
+    const int score = result().at(0);
+    EXPECT_LE(score, -20);
+    EXPECT_THAT(result(), ElementsAre(score, 0, 0)) << "the board shows the diamonds really taken";
     EXPECT_EQ(player.diamonds(), 0);
     EXPECT_EQ(player.setting(keys::highScore(4)), 0);
 }
