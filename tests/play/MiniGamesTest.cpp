@@ -337,6 +337,25 @@ TEST_F(MiniGames, InputIsOnWhenTheClockEndsARoundDuringAFall) {
     expectScreens({kHub});
 }
 
+TEST_F(MiniGames, TheTiltFrogsCloseButtonPausesItForARestartOrTheWayOut) {
+    enterFromLevel();
+    player.play(tiltFrogWalkthrough(), kPlay);
+    for (const char* button : {kRestart, kExit}) {
+        SCOPED_TRACE(button);
+        player.tap(kClose);
+        player.waitFor(kRestart);
+        player.snap("paused");
+        player.tap(button);
+        if (button == kExit) break;
+        expectScreens({"Noseview", "JumpingGame"});
+        player.tap(Vec2{384, 220});
+        player.wait(4);
+        player.waitForInput();
+    }
+    expectScreens({"Noseview"});
+    EXPECT_TRUE(isHubShowing(player));
+}
+
 TEST_F(MiniGames, TheTiltFrogFallsBesideTheIceAndIsPaidForItsLandings) {
     enterFromLevel();
     player.play(tiltFrogWalkthrough(), kPlay);
