@@ -198,13 +198,24 @@ TEST_F(MiniGames, FromALevelEveryWayOutLeavesTheLevelToBeFinished) {
 }
 
 TEST_F(MiniGames, AHubReachedThroughALevelsExchangeLeadsToTheMap) {
-    menus::startLevel(player, 1);
-    menus::openExchange(player);
-    menus::tapOffer(player, 3);
-    player.tap("Common_yes.png");
-    player.waitForScreen(kHub);
-    player.tap(kClose);
-    expectScreens({"LevelScreen"});
+    menus::startWith(player, 1);
+    menus::goToMap(player);
+    for (const bool usesBackKey : {false, true}) {
+        SCOPED_TRACE(usesBackKey ? "the back key" : "the close button");
+        menus::enterLevel(player, 1);
+        menus::openExchange(player);
+        menus::tapOffer(player, 3);
+        player.tap("Common_yes.png");
+        player.waitForScreen(kHub);
+        player.wait(1.1);
+        if (usesBackKey) {
+            player.back();
+        } else {
+            player.tap(kClose);
+        }
+        expectScreens({"LevelScreen"});
+        EXPECT_TRUE(player.isInputOn());
+    }
 }
 
 TEST_F(MiniGames, ASecondTileTappedAtTheLastMomentChangesNothing) {
@@ -326,6 +337,25 @@ TEST_F(MiniGames, InputIsOnWhenTheClockEndsARoundDuringAFall) {
     expectScreens({kHub});
 }
 
+TEST_F(MiniGames, TheTiltFrogsCloseButtonPausesItForARestartOrTheWayOut) {
+    enterFromLevel();
+    player.play(tiltFrogWalkthrough(), kPlay);
+    for (const char* button : {kRestart, kExit}) {
+        SCOPED_TRACE(button);
+        player.tap(kClose);
+        player.waitFor(kRestart);
+        player.snap("paused");
+        player.tap(button);
+        if (button == kExit) break;
+        expectScreens({"Noseview", "JumpingGame"});
+        player.tap(Vec2{384, 220});
+        player.wait(4);
+        player.waitForInput();
+    }
+    expectScreens({"Noseview"});
+    EXPECT_TRUE(isHubShowing(player));
+}
+
 TEST_F(MiniGames, TheTiltFrogFallsBesideTheIceAndIsPaidForItsLandings) {
     enterFromLevel();
     player.play(tiltFrogWalkthrough(), kPlay);
@@ -358,7 +388,9 @@ TEST_F(MiniGames, BombsCannotTakeMoreDiamondsThanThereAre) {
         }
         player.driver().step();
     }
-    EXPECT_LE(result().at(0), -20);
+    const int score = result().at(0);
+    EXPECT_LE(score, -20);
+    EXPECT_THAT(result(), ElementsAre(score, 0, 0)) << "the board shows the diamonds really taken";
     EXPECT_EQ(player.diamonds(), 0);
     EXPECT_EQ(player.setting(keys::highScore(4)), 0);
 }

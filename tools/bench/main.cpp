@@ -44,10 +44,18 @@ double atBusiest(const Timings& times, double share) {
     return worst;
 }
 
+size_t countNodes(const engine::Node& node) {
+    size_t count = 1;
+    for (const auto& child : node.children()) count += countNodes(*child);
+    return count;
+}
+
 struct Row {
     std::string screen;
     /// Without the frames of the way in, of which `entry` is the longest.
     Driver::Measurements play{};
+    /// How many nodes the scene held at each of those frames.
+    Timings nodes{};
     double entry = 0;
 
     bool print() const {
@@ -92,6 +100,7 @@ private:
         row.play.step.samples.push_back(frame.step.samples[0]);
         row.play.frame.samples.push_back(frame.frame.samples[0]);
         row.play.drawCalls = std::max(row.play.drawCalls, frame.drawCalls);
+        row.nodes.samples.push_back(double(countNodes(*scene)));
     }
 
     Player& player_;
@@ -100,10 +109,19 @@ private:
     const engine::Scene* scene_ = nullptr;
 };
 
-void compareEnds(const Timings& frames, size_t first) {
-    std::printf("    a frame takes %.2f in the round's first second and %.2f in its last\n",
-                slice(frames, first, kStepsPerSecond).percentile(0.5),
-                slice(frames, frames.samples.size() - kStepsPerSecond, kStepsPerSecond).percentile(0.5));
+/// A round that piles things up grows dearer towards its end. Its node count, at its start, half-way and at
+/// its end, tells that apart from a busy machine.
+void compareEnds(const Row& row, size_t first) {
+    const auto at = [&](const Timings& times, size_t frame) {
+        return slice(times, frame, kStepsPerSecond).percentile(0.5);
+    };
+    const size_t last = row.play.frame.samples.size() - kStepsPerSecond;
+    const size_t middle = (first + last) / 2;
+    std::printf(
+        "    from the round's first second to its last: a frame %.2f to %.2f, a step %.3f to %.3f, "
+        "%.0f, %.0f and %.0f nodes\n",
+        at(row.play.frame, first), at(row.play.frame, last), at(row.play.step, first),
+        at(row.play.step, last), at(row.nodes, first), at(row.nodes, middle), at(row.nodes, last));
 }
 
 void measureOuting(const Outing& outing) {
@@ -116,7 +134,7 @@ void measureOuting(const Outing& outing) {
     for (const Step& step : outing.walkthrough) {
         const size_t framesBefore = ledger.presentRow().play.frame.samples.size();
         step.play(player);
-        if (step.name == minigames::kPlay) compareEnds(ledger.presentRow().play.frame, framesBefore);
+        if (step.name == minigames::kPlay) compareEnds(ledger.presentRow(), framesBefore);
     }
     bool isWithinBudget = true;
     for (const Row& row : ledger.rows()) {

@@ -63,7 +63,7 @@ Walkthrough oneRound(std::function<void(Player&)> open, std::function<void(Playe
     return {{"open the game", std::move(open)},
             {kReadHelp, sitOutCountDown},
             {kPlay, std::move(play)},
-            {kSeeResult, [](Player& player) { player.waitFor(kOk, kLongestRound); }},
+            {kSeeResult, [](Player& player) { player.waitFor(kOk, kLongestRound), player.wait(3.5); }},
             {kTakeDiamonds, takeDiamonds}};
 }
 

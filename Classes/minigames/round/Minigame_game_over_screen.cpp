@@ -25,8 +25,11 @@ void Minigame_game_over_screen::init() {
 }
 
 void Minigame_game_over_screen::Score_count(int score) {
-    const int diamonds = score / kPointsPerDiamond;
-    wallet::addDiamonds(diamonds);
+    // A score below 0 takes diamonds away, but never more than there are; the board shows what really
+    // changed.
+    const int before = wallet::diamonds();
+    wallet::addDiamonds(score / kPointsPerDiamond);
+    const int diamonds = wallet::diamonds() - before;
     scoreLabel_->setText(std::to_string(score));
     bestLabel_->setText(std::to_string(settings().getInt(keys::highScore(Which_mini_game))));
     diamondsLabel_->setText(std::to_string(diamonds));

@@ -136,8 +136,15 @@ void TimedRound::pressPauseButton() {
 }
 
 void TimedRound::openPausePopup() {
-    addChild(Game_restart_screen::create(), kPopupZ, kOverlayTag)->setX(rules_.pausePopupX);
+    addPopup(Game_restart_screen::create())->setX(rules_.pausePopupX);
     Touch_Method(kPauseLockSeconds);
+}
+
+template <class Popup>
+Ref<Popup> TimedRound::addPopup(Ref<Popup> popup) {
+    // The boards are drawn for a squeezed layer, and would stand tall in a game that isn't squeezed.
+    popup->setScaleY(kSqueeze / scaleY());
+    return addChild(std::move(popup), kPopupZ, kOverlayTag);
 }
 
 void TimedRound::endRound() {
@@ -150,7 +157,7 @@ void TimedRound::endRound() {
     removeChildByTag(kOverlayTag);
 
     storeBestScore();
-    addChild(Minigame_game_over_screen::create(), kPopupZ, kOverlayTag)->Score_count(score_);
+    addPopup(Minigame_game_over_screen::create())->Score_count(score_);
 }
 
 }  // namespace mira

@@ -81,6 +81,8 @@ private:
     void View_Start();
     void showCountDown();
     void openPausePopup();
+    template <class Popup>
+    Ref<Popup> addPopup(Ref<Popup> popup);
 
     RoundRules rules_{};
     Ref<Scoreboard> scoreboard_;
