@@ -162,6 +162,20 @@ TEST_F(Makeup, PaintComesOutUnderTheTipOfTheTool) {
     }
 }
 
+TEST_F(Makeup, HerEyesFollowTheFingerAndStayWhereItLeftThem) {
+    const auto eyes = [this] { return player.waitFor("Mv_Eyeball_Use_0.png").centre(); };
+    const Vec2 atRest = eyes();
+    player.drag({100, 700}, {700, 700});
+    player.wait(1);
+    const Vec2 turned = eyes();
+    EXPECT_GT(turned.x - atRest.x, 2);
+    EXPECT_LT(turned.x - atRest.x, 6) << "they glance, and don't leave their sockets";
+    player.drag({700, 300}, {100, 300});
+    player.wait(1);
+    EXPECT_LT(eyes().x, atRest.x);
+    EXPECT_LT(eyes().y, turned.y);
+}
+
 TEST_F(Makeup, AnEmptyHandPaintsNothing) {
     stepOn(kLiner);
     putOn(player, kLiner, 1);

@@ -8,6 +8,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "player/Campaign.h"
+#include "player/MakeupWalkthrough.h"
+#include "player/Menus.h"
 #include "player/MiniGameWalkthroughs.h"
 #include "player/Outings.h"
 #include "player/Process.h"
@@ -20,6 +22,8 @@ using engine::kStepsPerSecond;
 // In milliseconds and megabytes.
 constexpr double kStepBudget = 0.5;
 constexpr double kFrameBudget = 8;
+/// A frame that does a whole piece of work at once, such as reading a picture back, may take a display frame.
+constexpr double kDisplayFrame = 16;
 constexpr double kEntryBudget = 150;
 constexpr double kLaunchBudget = 500;
 constexpr double kMemoryBudget = 350;
@@ -143,6 +147,47 @@ void measureOuting(const Outing& outing) {
     require(isWithinBudget);
 }
 
+/// Level 5 with every shade of every product that is painted on: the frames with a tool on her face, and
+/// those around each change of shade, which reads the shade's picture back.
+void measureMakeupPainting() {
+    using namespace makeup;
+    Player player;
+    // Every frame is drawn, so that none of those measured draws what came before it.
+    Driver::Measurements elsewhere;
+    player.driver().measure(&elsewhere);
+    menus::startLevel(player, 5);
+    Row painting{"  painting"};
+    Row changing{"  shade change"};
+    const auto measureInto = [&](Row& row, const std::function<void()>& act) {
+        Driver::Measurements frames;
+        player.driver().measure(&frames);
+        act();
+        player.driver().measure(&elsewhere);
+        std::ranges::copy(frames.step.samples, std::back_inserter(row.play.step.samples));
+        std::ranges::copy(frames.frame.samples, std::back_inserter(row.play.frame.samples));
+        row.play.drawCalls = std::max(row.play.drawCalls, frames.drawCalls);
+    };
+    int offered = kLenses;
+    for (const Kind kind : {kLiner, kShadow, kBlush, kLipstick}) {
+        for (; offered < kind; ++offered) nextProduct(player);
+        if (kind != kLipstick) tapProduct(player, kind);
+        for (int shade = 0; shade < (kind == kLiner ? 3 : 8); ++shade) {
+            // A lipstick's shade is read back when it is taken up.
+            measureInto(changing, [&] {
+                if (kind != kLipstick) pickShade(player, kind, shade);
+                takeTool(player, kind, shade);
+            });
+            measureInto(painting, [&] { colourIn(player, kind); });
+        }
+    }
+    std::printf("makeup-painting\n");
+    const bool isPaintingWithinBudget = painting.print();
+    changing.print();
+    const double longestChange = changing.play.frame.percentile(1);
+    std::printf("    the longest frame around a change of shade takes %.2f\n", longestChange);
+    require(isPaintingWithinBudget && longestChange <= kDisplayFrame);
+}
+
 void measureLaunch() {
     const auto start = std::chrono::steady_clock::now();
     Player player;
@@ -173,7 +218,7 @@ void measureMemory() {
 }  // namespace
 }  // namespace mira
 
-/// The arguments pick outings, "launch" or "memory". Without any, everything is measured.
+/// The arguments pick outings, "makeup-painting", "launch" or "memory". Without any, everything is measured.
 int main(int argc, char** argv) {
     using namespace mira;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -190,6 +235,7 @@ int main(int argc, char** argv) {
     std::printf("%-22s %7s %9s %10s %10s %10s %7s %6s\n", "", "frames", "step p50", "frame p50", "frame p99",
                 "frame max", "entry", "calls");
     for (const Outing& outing : allOutings()) measure(outing.name, [&] { measureOuting(outing); });
+    measure("makeup-painting", measureMakeupPainting);
     measure("launch", measureLaunch);
     measure("memory", measureMemory);
     std::printf("%d of %d within budget\n", measured - failures, measured);

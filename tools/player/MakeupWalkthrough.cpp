@@ -63,14 +63,18 @@ void takeTool(Player& player, Kind kind, int shade) {
 
 Vec2 fingerFor(Kind kind, Vec2 tip) { return tip - kHandling[kind].reach; }
 
-void paint(Player& player, Kind kind, int shade) {
-    takeTool(player, kind, shade);
+void colourIn(Player& player, Kind kind) {
     const Rect feature = kHandling[kind].feature;
     for (float y = feature.bottom(); y <= feature.top(); y += kBetweenStrokes) {
         player.slideTo(fingerFor(kind, {feature.left(), y}));
         player.slideTo(fingerFor(kind, {feature.right(), y}));
     }
     player.release();
+}
+
+void paint(Player& player, Kind kind, int shade) {
+    takeTool(player, kind, shade);
+    colourIn(player, kind);
 }
 
 void putOn(Player& player, Kind kind, int shade) {

@@ -23,6 +23,8 @@ void pickShade(Player& player, Kind kind, int shade);
 void takeTool(Player& player, Kind kind, int shade = 0);
 /// Where the finger has to be for the tip of the tool to lie on a point of the window.
 Vec2 fingerFor(Kind kind, Vec2 tip);
+/// With the tool in hand: colours in the whole feature and lets go.
+void colourIn(Player& player, Kind kind);
 /// Takes the tool, colours in the whole feature and lets go.
 void paint(Player& player, Kind kind, int shade = 0);
 /// All that it takes to put on the product that the table offers.

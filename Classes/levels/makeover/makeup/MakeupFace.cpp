@@ -23,14 +23,16 @@ MakeupFace::MakeupFace() {
     createSprite(this, "MV_Char_0_Part.png", kWindowCentre);
     hair_ = SpriteWithHue::create("Char_hair_0.png");
     if (hair_) addChild(hair_, kHairZ)->setPosition({385, 516});
-    createPaintLayers();
+    paint_ = addChild(DrawMakeover::create());
+    // Making the layers takes as long as the rest of the level together, so it waits for the next frame. The
+    // way in is still dark then.
+    scheduleOnce(&MakeupFace::createPaintLayers, 0);
     lashes_ = addChild(make<Sprite>());
     lashes_->setPosition({330, 649});
 }
 
 // Each adjustment leads from the finger to the tip of the tool that paints the layer.
 void MakeupFace::createPaintLayers() {
-    paint_ = addChild(DrawMakeover::create());
     paint_->create_Blush(make<Sprite>(pictureOf(Product::Blush, 7)), {330, 560});
     paint_->BlushDrawAdjustment(0, 190);
     paint_->create_EyeShadow(make<Sprite>(pictureOf(Product::Shadow, 0)), {328, 654});
