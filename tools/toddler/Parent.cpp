@@ -49,7 +49,8 @@ void Parent::takeOneStepOut() {
     for (const char* button : kWaysOut) {
         if (const auto seen = player_.find(button)) return player_.tap(seen->centre());
     }
-    // Back on the title screen would close the game; on a story card it goes on into the level, which has a way out.
+    // Back on the title screen would close the game; on a story card it goes on into the level, which has a
+    // way out.
     if (screen != "MainScreen") player_.back();
 }
 
