@@ -12,11 +12,17 @@ using Launch = Playing;
 TEST_F(Launch, TheFirstWritesANewPlayersDefaultsAndShowsTheSplashForASecond) {
     EXPECT_EQ(player.screen(), "SplashScreen");
     const engine::Settings stored(player.dataFolder());
-    EXPECT_TRUE(stored.getBool("IsAppFirstTime"));
-    EXPECT_EQ(stored.getInt("Diamond_Score"), 20);
-    EXPECT_EQ(stored.getInt("Level_Number"), 1);
-    EXPECT_EQ(stored.getInt("IndicationValue6"), 1);
-    EXPECT_EQ(stored.getInt("SpineResetData"), 1000);
+    using Value = engine::Settings::Value;
+    const std::pair<std::string, Value> kNewPlayer[] = {
+        {"IsAppFirstTime", true}, {"Coin_Count", 0},          {"Diamond_Score", 20},
+        {"Level_Number", 1},      {"BandageUnlocked", false}, {"HighScore_Level1", 0},
+        {"HighScore_Level4", 0},  {"IndicationValue1", 1},    {"IndicationValue6", 1},
+        {"SpineResetData", 1000}, {"Scale_Ratio", 1.0f},      {"Ad_Gravity_Bottom", true},
+    };
+    for (const auto& [key, value] : kNewPlayer) {
+        ASSERT_TRUE(stored.all().contains(key)) << key;
+        EXPECT_EQ(stored.all().at(key), value) << key;
+    }
     EXPECT_FALSE(stored.all().contains("SpineDataFlag_"));
     EXPECT_THAT(player.hostCalls(), Contains(HostCall{"setTrackerWithTrackingId", {"UA-41857302-7"}}));
 
