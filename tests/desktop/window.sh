@@ -45,6 +45,12 @@ window=$(xdotool search --name "Mira's Big Day")
 xdotool getwindowgeometry "$window" | grep -q 600x960 || fail "the window should be 600 x 960"
 xdotool windowfocus "$window"
 
+# Hidden is in the background, as minimised is under a window manager.
+xdotool windowunmap --sync "$window"
+xdotool windowmap --sync "$window"
+until_logged "Back in the foreground" true
+xdotool windowfocus "$window"
+
 xdotool windowsize --sync "$window" 450 720
 until_logged "KDPW : LevelScreen" click 208 645
 until_logged "showInterstitialAd" true
