@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "shell/Common/Globals.h"
 #include "shell/Language.h"
 #include "support/Playing.h"
@@ -59,6 +60,37 @@ TEST_F(Launch, AStoredLanguageIsTakenButTextsAndTheHostStayEnglish) {
     LanguageID = kEnglish;
     EXPECT_THAT(JovMultiLanguageString("Story One"), testing::HasSubstr("nose"));
     EXPECT_EQ(LanguageID, 19);
+}
+
+TEST_F(Launch, TheBackgroundHoldsTheClockAndTheSoundsUntilTheGameComesBack) {
+    player.wait(0.5);
+    player.driver().background();
+    player.wait(3);
+    EXPECT_EQ(player.screen(), "SplashScreen");
+    player.driver().foreground();
+    player.wait(0.4);
+    EXPECT_EQ(player.screen(), "SplashScreen");
+    player.wait(0.2);
+    EXPECT_EQ(player.screen(), "MainScreen");
+
+    player.waitUntil("the title's music", [] { return !engine::audio().looping().empty(); });
+    engine::audio().playEffect("Other button.mp3", true);
+    player.driver().background();
+    EXPECT_THAT(engine::audio().looping(), testing::IsEmpty());
+    player.driver().foreground();
+    EXPECT_THAT(engine::audio().looping(), testing::ElementsAre("main music.mp3", "Other button.mp3"));
+}
+
+TEST(NarrowDisplay, MovesTheMapsPlacesOnlyOnItsOwnSizes) {
+    for (const auto& [size, shift] : {std::pair{engine::Size{640, 1136}, 44},
+                                      {engine::Size{1136, 640}, 44},
+                                      {engine::Size{1080, 1920}, 0}}) {
+        Player player({.size = size});
+        player.wait(0);
+        EXPECT_EQ(I5_Width, shift) << size.width;
+        EXPECT_EQ(I5_Height, 44);
+        EXPECT_EQ(BtnScaleY, 0.85f);
+    }
 }
 
 }  // namespace
