@@ -4,13 +4,48 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+/// The sound libraries tell standard error of every device that they try and can't open. A player needs
+/// only the one line that says the game is silent.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        saved_ = dup(STDERR_FILENO);
+        if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = -1;
+};
+
+ALCdevice* openSpeakers() {
+    const QuietStandardError quiet;
+    return alcOpenDevice(nullptr);
+}
+
+}  // namespace
 
 Mixer::Clip::Clip(const Sound& sound) {
     alGenBuffers(1, &buffer);
@@ -58,7 +93,7 @@ std::unique_ptr<Mixer> Mixer::open(AudioOutput output) {
                                           0};
     if (output == AudioOutput::None) return nullptr;
     const bool isLoopback = output == AudioOutput::Loopback;
-    if (ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+    if (ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openSpeakers()) {
         if (ALCcontext* context = alcCreateContext(device, isLoopback ? kLoopbackFormat : nullptr)) {
             alcMakeContextCurrent(context);
             return std::make_unique<Mixer>(device, context);

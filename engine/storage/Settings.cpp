@@ -46,9 +46,9 @@ bool Settings::flush() {
     return !isDirty_;
 }
 
-void Settings::store(const std::string& key, Value value) {
+bool Settings::store(const std::string& key, Value value) {
     set(key, std::move(value));
-    flush();
+    return flush();
 }
 
 }  // namespace engine

@@ -27,7 +27,7 @@ public:
     /// next flush.
     bool flush();
     /// set(), then flush().
-    void store(const std::string& key, Value value);
+    bool store(const std::string& key, Value value);
 
 private:
     template <class T>

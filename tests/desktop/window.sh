@@ -38,11 +38,17 @@ refuses "--size" "$game" --size big
 refuses "data folder" "$game" --data a-file/data
 "$game" --help | grep -q -- --verbose
 
-XDG_DATA_HOME=$scratch ALSOFT_DRIVERS=none ALSOFT_LOGLEVEL=0 "$game" --verbose >log 2>&1 &
+XDG_DATA_HOME=$scratch ALSOFT_DRIVERS=none "$game" --verbose >log 2>&1 &
 running=$!
 until_logged "mainScreenTrue" true
 window=$(xdotool search --name "Mira's Big Day")
 xdotool getwindowgeometry "$window" | grep -q 600x960 || fail "the window should be 600 x 960"
+xdotool windowfocus "$window"
+
+# Hidden is in the background, as minimised is under a window manager.
+xdotool windowunmap --sync "$window"
+xdotool windowmap --sync "$window"
+until_logged "Back in the foreground" true
 xdotool windowfocus "$window"
 
 xdotool windowsize --sync "$window" 450 720
@@ -52,4 +58,5 @@ until_logged "getInstance" xdotool key Escape
 wait "$running" || fail "back on the title screen should close the game cleanly"
 
 [[ $(grep -c "no sound device" log) == 1 ]] || fail "there should be one warning about sound"
+! grep -qE "^(AL lib|ALSA lib)" log || fail "the sound libraries should keep their chatter to themselves"
 grep -q '"Diamond_Score": 20' miras-big-day/settings.json || fail "progress should be in the XDG data folder"

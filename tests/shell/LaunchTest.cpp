@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "shell/Common/Globals.h"
 #include "shell/Language.h"
 #include "support/Playing.h"
@@ -12,11 +13,17 @@ using Launch = Playing;
 TEST_F(Launch, TheFirstWritesANewPlayersDefaultsAndShowsTheSplashForASecond) {
     EXPECT_EQ(player.screen(), "SplashScreen");
     const engine::Settings stored(player.dataFolder());
-    EXPECT_TRUE(stored.getBool("IsAppFirstTime"));
-    EXPECT_EQ(stored.getInt("Diamond_Score"), 20);
-    EXPECT_EQ(stored.getInt("Level_Number"), 1);
-    EXPECT_EQ(stored.getInt("IndicationValue6"), 1);
-    EXPECT_EQ(stored.getInt("SpineResetData"), 1000);
+    using Value = engine::Settings::Value;
+    const std::pair<std::string, Value> kNewPlayer[] = {
+        {"IsAppFirstTime", true}, {"Coin_Count", 0},          {"Diamond_Score", 20},
+        {"Level_Number", 1},      {"BandageUnlocked", false}, {"HighScore_Level1", 0},
+        {"HighScore_Level4", 0},  {"IndicationValue1", 1},    {"IndicationValue6", 1},
+        {"SpineResetData", 1000}, {"Scale_Ratio", 1.0f},      {"Ad_Gravity_Bottom", true},
+    };
+    for (const auto& [key, value] : kNewPlayer) {
+        ASSERT_TRUE(stored.all().contains(key)) << key;
+        EXPECT_EQ(stored.all().at(key), value) << key;
+    }
     EXPECT_FALSE(stored.all().contains("SpineDataFlag_"));
     EXPECT_THAT(player.hostCalls(), Contains(HostCall{"setTrackerWithTrackingId", {"UA-41857302-7"}}));
 
@@ -53,6 +60,37 @@ TEST_F(Launch, AStoredLanguageIsTakenButTextsAndTheHostStayEnglish) {
     LanguageID = kEnglish;
     EXPECT_THAT(JovMultiLanguageString("Story One"), testing::HasSubstr("nose"));
     EXPECT_EQ(LanguageID, 19);
+}
+
+TEST_F(Launch, TheBackgroundHoldsTheClockAndTheSoundsUntilTheGameComesBack) {
+    player.wait(0.5);
+    player.driver().background();
+    player.wait(3);
+    EXPECT_EQ(player.screen(), "SplashScreen");
+    player.driver().foreground();
+    player.wait(0.4);
+    EXPECT_EQ(player.screen(), "SplashScreen");
+    player.wait(0.2);
+    EXPECT_EQ(player.screen(), "MainScreen");
+
+    player.waitUntil("the title's music", [] { return !engine::audio().looping().empty(); });
+    engine::audio().playEffect("Other button.mp3", true);
+    player.driver().background();
+    EXPECT_THAT(engine::audio().looping(), testing::IsEmpty());
+    player.driver().foreground();
+    EXPECT_THAT(engine::audio().looping(), testing::ElementsAre("main music.mp3", "Other button.mp3"));
+}
+
+TEST(NarrowDisplay, MovesTheMapsPlacesOnlyOnItsOwnSizes) {
+    for (const auto& [size, shift] : {std::pair{engine::Size{640, 1136}, 44},
+                                      {engine::Size{1136, 640}, 44},
+                                      {engine::Size{1080, 1920}, 0}}) {
+        Player player({.size = size});
+        player.wait(0);
+        EXPECT_EQ(I5_Width, shift) << size.width;
+        EXPECT_EQ(I5_Height, 44);
+        EXPECT_EQ(BtnScaleY, 0.85f);
+    }
 }
 
 }  // namespace

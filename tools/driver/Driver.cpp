@@ -34,7 +34,9 @@ void Driver::launch() {
     if (!std::exchange(isLaunched_, true)) engine_->launch(application_);
 }
 
-void Driver::set(const std::string& key, Settings::Value value) { settings().store(key, std::move(value)); }
+bool Driver::set(const std::string& key, Settings::Value value) {
+    return settings().store(key, std::move(value));
+}
 
 void Driver::step() {
     launch();

@@ -49,8 +49,9 @@ public:
     /// Throws std::runtime_error without a usable data folder or a GL context.
     explicit Driver(const Options& options);
 
-    /// Writes a setting and flushes. Everything below launches the game first, if need be.
-    void set(const std::string& key, engine::Settings::Value value);
+    /// Writes a setting and flushes; false when the flush failed. Everything below launches the game first,
+    /// if need be.
+    bool set(const std::string& key, engine::Settings::Value value);
 
     void step();
     void wait(double seconds);

@@ -1,5 +1,7 @@
 // mira-drive: reads one command a line and answers each with one line of JSON. See tools/driver/README.md.
+#include <charconv>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "driver/Driver.h"
@@ -105,7 +107,8 @@ void set(Driver& driver, Words& words) {
     const auto key = words.next<std::string>();
     const auto value = settingFromJson(json::parse(words.rest(), nullptr, false));
     if (!value) throw std::runtime_error("the value must be a JSON bool, number or string");
-    driver.set(key, *value);
+    if (!driver.set(key, *value))
+        throw std::runtime_error("the setting is kept, but can't be written to disk");
 }
 
 json run(Driver& driver, Words words) {
@@ -141,6 +144,13 @@ json run(Driver& driver, Words words) {
     return json::object();
 }
 
+std::optional<uint64_t> parseSeed(const std::string& text) {
+    uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    return error == std::errc() && stop == end ? std::optional(seed) : std::nullopt;
+}
+
 Driver::Options parseOptions(const std::vector<std::string>& arguments) {
     Driver::Options options;
     for (size_t i = 0; i < arguments.size(); i += 2) {
@@ -149,7 +159,9 @@ Driver::Options parseOptions(const std::vector<std::string>& arguments) {
         if (arguments[i] == "--data") {
             options.dataFolder = value;
         } else if (arguments[i] == "--seed") {
-            options.seed = Words(value).last<uint64_t>();
+            const auto seed = parseSeed(value);
+            if (!seed) throw std::runtime_error("--seed needs a whole number");
+            options.seed = *seed;
         } else if (arguments[i] == "--size" && parseSize(value)) {
             options.size = *parseSize(value);
         } else {
