@@ -60,13 +60,15 @@ std::optional<std::string> Files::readAsset(const std::string& file) const {
     return content;
 }
 
+// The size comes from the opened file itself: a file replaced by another between a look at its size and its
+// opening would otherwise read short, and be taken for a damaged one.
 std::optional<std::string> readFile(const std::string& path) {
-    std::error_code error;
-    const uintmax_t size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string content(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(content.data(), std::streamsize(size)))
-        return std::nullopt;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) return std::nullopt;
+    std::string content(size_t(size), '\0');
+    if (!in.read(content.data(), std::streamsize(size))) return std::nullopt;
     return content;
 }
 
