@@ -38,7 +38,9 @@ void LevelScreen::Create_LevelScreen_Popup() {
 void LevelScreen::ChagePopupValue() {
     bubble_->present(LevelOffer::following(whichLevel));
     for (int level = 2; level <= kLevelCount; ++level) {
-        levelButtons_[level - 1]->setOpacity(level <= whichLevel ? kUnlockedOpacity : kLockedOpacity);
+        Sprite& button = *levelButtons_[level - 1];
+        button.setOpacity(level <= whichLevel ? kUnlockedOpacity : kLockedOpacity);
+        button.childByTag(kLockTag)->setVisible(level > whichLevel);
     }
     pointAtNewestLevel();
 }
