@@ -64,8 +64,9 @@ void LevelScreen::tapBubble() {
 
 void LevelScreen::askAbout(Shortage shortage) {
     shortage_ = shortage;
-    notEnough_->message().setText(
-        JovMultiLanguageString(shortage == Shortage::Coins ? kShortOfCoins : kShortOfDiamonds));
+    const bool isShortOfCoins = shortage == Shortage::Coins;
+    notEnough_->message().setText(JovMultiLanguageString(isShortOfCoins ? kShortOfCoins : kShortOfDiamonds));
+    notEnough_->showPicture(isShortOfCoins ? "Question_Swap.png" : "Question_Play.png");
     notEnough_->setScale(1);
     ispopupopen = true;  // Or the bar would answer to taps through the veil.
     audio().playEffect("pop up open.mp3");
