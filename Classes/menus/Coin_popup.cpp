@@ -62,6 +62,8 @@ void Coin_popup::dropIn() {
 void Coin_popup::CreateSkipPopup() {
     notEnough_ = addChild(make<Question>("Sorry! You don't have enough    Do you want to get more ?"), 50);
     createSprite(notEnough_, "Common_Diomonds.png", {316, 573});  // The message leaves a gap for it.
+    // After the message's last words.
+    notEnough_->showPicture("Question_Play.png", {560, 435}).setScale(0.8f);
 }
 
 bool Coin_popup::onTouchBegan(Vec2 finger) {

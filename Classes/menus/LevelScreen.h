@@ -20,6 +20,8 @@ private:
     /// A level button's opacity is its lock.
     static constexpr uint8_t kLockedOpacity = 254;
     static constexpr uint8_t kUnlockedOpacity = 255;
+    /// The padlock on a locked level button, so that a child can see it.
+    static constexpr int kLockTag = 1;
 
     // LevelScreen.cpp: where taps and the back key lead.
     void DisplayAdd();

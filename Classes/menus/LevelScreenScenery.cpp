@@ -51,6 +51,8 @@ void LevelScreen::Create_PlayArea() {
     for (int level = 1; level <= kLevelCount; ++level) {
         levelButtons_[level - 1] = createSprite(this, getFormatedString("level%d_current.png", level),
                                                 kLevelButtons[level - 1].position());
+        // Level 1 is never locked. The refresh shows the others' locks.
+        if (level > 1) createSprite(levelButtons_[level - 1], "LS_Lock.png", {76, 20}, 1)->setTag(kLockTag);
     }
 
     home_ = createSprite(this, "Setting_home.png", {716, 975 + 1.6f * I5_Height});

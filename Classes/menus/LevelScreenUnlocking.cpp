@@ -38,7 +38,9 @@ void LevelScreen::Create_LevelScreen_Popup() {
 void LevelScreen::ChagePopupValue() {
     bubble_->present(LevelOffer::following(whichLevel));
     for (int level = 2; level <= kLevelCount; ++level) {
-        levelButtons_[level - 1]->setOpacity(level <= whichLevel ? kUnlockedOpacity : kLockedOpacity);
+        Sprite& button = *levelButtons_[level - 1];
+        button.setOpacity(level <= whichLevel ? kUnlockedOpacity : kLockedOpacity);
+        button.childByTag(kLockTag)->setVisible(level > whichLevel);
     }
     pointAtNewestLevel();
 }
@@ -62,8 +64,9 @@ void LevelScreen::tapBubble() {
 
 void LevelScreen::askAbout(Shortage shortage) {
     shortage_ = shortage;
-    notEnough_->message().setText(
-        JovMultiLanguageString(shortage == Shortage::Coins ? kShortOfCoins : kShortOfDiamonds));
+    const bool isShortOfCoins = shortage == Shortage::Coins;
+    notEnough_->message().setText(JovMultiLanguageString(isShortOfCoins ? kShortOfCoins : kShortOfDiamonds));
+    notEnough_->showPicture(isShortOfCoins ? "Question_Swap.png" : "Question_Play.png");
     notEnough_->setScale(1);
     ispopupopen = true;  // Or the bar would answer to taps through the veil.
     audio().playEffect("pop up open.mp3");

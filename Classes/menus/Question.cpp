@@ -37,6 +37,13 @@ void Question::fitToLanguage() {
     writeOn(*no_, "Common_Blank_no.png", "No", 0);
 }
 
+Sprite& Question::showPicture(const std::string& image, Vec2 position) {
+    if (!picture_) picture_ = createSprite(this, image, position);
+    picture_->setImage(image);
+    picture_->setPosition(position);
+    return *picture_;
+}
+
 void Question::growTo(float size, float stepSeconds) {
     stopAllActions();  // A level may close the panel while it is still opening.
     runAction(sequence(scaleTo(stepSeconds, kHalfwayScale), scaleTo(stepSeconds, size)));

@@ -53,6 +53,7 @@ TEST_F(Map, EachLevelSellsAtItsPriceAndNotForOneLess) {
         SCOPED_TRACE(owned + 1);
         player.snap("offer");
         EXPECT_TRUE(player.sees(std::to_string(coins)));
+        EXPECT_EQ(player.findAll("LS_Lock.png").size(), size_t(6 - owned));
         EXPECT_FALSE(opens(owned + 1));
         if (player.sees("Common_NO.png")) player.tap("Common_NO.png");  // The offer may lie over the button.
 
@@ -64,7 +65,7 @@ TEST_F(Map, EachLevelSellsAtItsPriceAndNotForOneLess) {
         EXPECT_EQ(onDisk.getInt("Level_Number"), ++owned);
         EXPECT_EQ(onDisk.getInt("Coin_Count") + onDisk.getInt("Diamond_Score"), 0);
     }
-    EXPECT_FALSE(player.sees("popup1.png"));
+    EXPECT_FALSE(player.sees("popup1.png") || player.sees("LS_Lock.png"));
     EXPECT_TRUE(opens(6));
 }
 
