@@ -81,40 +81,105 @@ TEST_F(Makeup, FullPlayPays460Once) {
     EXPECT_THAT(player.screens(), testing::ElementsAre("LevelScreen"));
 }
 
-TEST_F(Makeup, ASkipPaysForWhatWasUsedAndBackThenOnlyAsksWhetherToLeave) {
+// What one visit pays, over the orders of skip, its board's buttons, done and choosing again that matter.
+TEST_F(Makeup, AVisitPaysForEachProductOnce) {
+    enum Move { Lens, OtherLens, Lashes, Lipstick, AllSix, BlushAgain, Skip, Close, Ok, Back, Done };
+    struct Case {
+        const char* name;
+        std::vector<Move> moves;
+        int coins;
+        bool endsOnMap;
+    };
+    const Case cases[] = {
+        {"a skip pays what was chosen, and closing stays", {Lens, Lipstick, Skip, Close}, 130, false},
+        {"the same skip again pays nothing more", {Lens, Skip, Close, Skip, Close, Skip, Close}, 50, false},
+        {"choosing again is not paid again", {Lens, Skip, Close, OtherLens, Skip, Close}, 50, false},
+        {"a later skip pays only what is new", {Lens, Lipstick, Skip, Close, Lashes, Skip, Back}, 200, true},
+        {"done pays what no skip has paid", {Lipstick, Skip, Close, AllSix, Done, Ok}, 460, true},
+        {"done after a paid skip pays nothing", {AllSix, Skip, Close, BlushAgain, Done, Ok}, 460, true},
+        {"a used done button is out of use", {AllSix, Skip, Close, Done, Close, Done}, 460, false},
+    };
+    const Walkthrough way = makeupWalkthrough();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const int before = player.coins();
+        int offered = kLenses;
+        const auto goTo = [&](Kind kind) {
+            for (; offered < kind; ++offered) nextProduct(player);
+            for (; offered > kind; --offered) previousProduct(player);
+        };
+        for (const Move move : each.moves) {
+            switch (move) {
+                case Lens:
+                    goTo(kLenses);
+                    putOn(player, kLenses, 2);
+                    break;
+                case OtherLens: pickShade(player, kLenses, 5); break;
+                case Lashes:
+                    goTo(kLashes);
+                    putOn(player, kLashes, 3);
+                    break;
+                case Lipstick:
+                    goTo(kLipstick);
+                    putOn(player, kLipstick, 4);
+                    break;
+                case AllSix:
+                    goTo(kLenses);
+                    offered = kLipstick;
+                    player.play(way, "done");
+                    break;
+                case BlushAgain:
+                    goTo(kBlush);
+                    paint(player, kBlush, 2);
+                    break;
+                case Skip: skip(); break;
+                case Close:
+                    player.tap("Setting_close.png");
+                    player.wait(1);
+                    break;
+                case Done:
+                    player.tap(kDone);
+                    player.wait(8);
+                    break;
+                case Ok:
+                    player.tap(kOk);
+                    player.wait(0.1);
+                    break;
+                case Back:
+                    player.back();
+                    player.wait(0.1);
+                    break;
+            }
+        }
+        player.wait(3);
+        EXPECT_EQ(player.coins() - before, each.coins);
+        EXPECT_EQ(player.screen(), each.endsOnMap ? "LevelScreen" : "makeup_view");
+        if (!each.endsOnMap) menus::leaveLevel(player);
+        menus::awaitMap(player);
+        menus::enterLevel(player, 5);
+        player.wait(1);
+    }
+}
+
+TEST_F(Makeup, ASkippedBoardTicksBlushAndLipstickAtOnceAndCountsAllWithItsFirstCoin) {
     putOn(player, kLenses, 2);
     stepOn(kLipstick);
     putOn(player, kLipstick, 4);
-    skip();
+    player.tap("Common_skip.png");
+    player.tap("Common_yes.png");
+    const auto ticks = [this] { return player.findAll("common_right.png").size(); };
+    player.wait(1.05);  // The board has grown, and the lipstick's coin is on its way.
+    EXPECT_EQ(ticks(), 1);
+    EXPECT_FALSE(player.sees("130"));
+    player.wait(0.55);
+    EXPECT_EQ(ticks(), 2) << "the lenses follow half a second later";
+    EXPECT_TRUE(player.sees("130")) << "the first coin to land counts both";
+    player.waitForInput();
+    EXPECT_TRUE(player.sees("130"));
     player.snap("skipped");
     player.tap("Setting_close.png");
-    player.back();
     player.wait(1);
     EXPECT_EQ(player.coins(), 130);
-
-    player.back();
-    player.wait(2);
-    EXPECT_EQ(player.screen(), "makeup_view");
-    EXPECT_EQ(player.coins(), 130);
-    player.tap("Common_NO.png");
-
-    // A second skip counts only what has been used since, and back on its board is as good as OK.
-    putOn(player, kLipstick, 5);
-    skip();
-    player.back();
-    menus::awaitMap(player);
-    EXPECT_EQ(player.coins(), 210);
-}
-
-TEST_F(Makeup, DoneDoesNotPayAgainWhatASkipHasJustPaid) {
-    player.play(makeupWalkthrough(), "done");
-    skip();
-    player.tap("Setting_close.png");
-    player.wait(1);
-    player.tap(kDone);
-    player.tap(kOk);
-    menus::awaitMap(player);
-    EXPECT_EQ(player.coins(), 460);
 }
 
 TEST_F(Makeup, PaintComesOutUnderTheTipOfTheTool) {
@@ -176,35 +241,96 @@ TEST_F(Makeup, HerEyesFollowTheFingerAndStayWhereItLeftThem) {
     EXPECT_LT(eyes().y, turned.y);
 }
 
-TEST_F(Makeup, AnEmptyHandPaintsNothing) {
-    stepOn(kLiner);
-    putOn(player, kLiner, 1);
-    stepOn(1);
+TEST_F(Makeup, ABareFingerPaintsTheLayerThatIsReady) {
+    // A stroke across her left lid, with the finger where a tool's would be.
+    const auto changesOnTheLid = [this](Kind reach) {
+        const Vec2 from = fingerFor(reach, kLeftLid - Vec2{50, 0}),
+                   to = fingerFor(reach, kLeftLid + Vec2{50, 0});
+        // Her eyes follow the finger, so they are sent first to where they will end up.
+        player.drag(to - Vec2{0, 200}, to);
+        player.wait(0.5);
+        const auto before = face();
+        player.drag(from, to);
+        player.wait(0.5);
+        const auto after = face();
+        int changes = 0;
+        Rect changed = Rect::around(kLeftLid, {});
+        for (size_t i = 0; i < after.size(); ++i) {
+            if (looksAlike(after[i].second, before[i].second)) continue;
+            changed = changed.united(Rect::around(after[i].first, {}));
+            ++changes;
+        }
+        const Rect lid = Rect::around(kLeftLid, {180, 100});
+        EXPECT_TRUE(lid.contains({changed.left(), changed.bottom()}) &&
+                    lid.contains({changed.right(), changed.top()}))
+            << changed.left() << "-" << changed.right() << ", " << changed.bottom() << "-" << changed.top();
+        return changes;
+    };
+    stepOn(kShadow);
     tapProduct(player, kShadow);
+    pickShade(player, kShadow, 3);
     player.waitForInput();
-    const Color lid = colourAt(kLeftLid);
-    for (const Kind kind : {kLiner, kShadow}) {
-        player.drag(fingerFor(kind, kLeftLid - Vec2{50, 0}), fingerFor(kind, kLeftLid + Vec2{50, 0}));
-    }
-    EXPECT_EQ(colourAt(kLeftLid), lid);
+    EXPECT_GT(changesOnTheLid(kShadow), 200) << "the shadow's button readied its layer";
+
+    paint(player, kShadow, 3);
+    player.wait(1);
+    EXPECT_EQ(changesOnTheLid(kShadow), 0) << "the applicator put away its layer with itself";
+
+    previousProduct(player);
+    tapProduct(player, kLiner);
+    pickShade(player, kLiner, 2);
+    player.waitForInput();
+    EXPECT_GT(changesOnTheLid(kLiner), 80) << "the liner's layer stays ready without the pencil";
+
+    player.tap("Common_skip.png");
+    player.waitFor("Common_yes.png");
+    EXPECT_EQ(changesOnTheLid(kLiner), 0) << "nothing paints under the question";
 }
 
-TEST_F(Makeup, AToolAlwaysPaintsTheShadeThatWasChosenForIt) {
+TEST_F(Makeup, ATouchEndingOnAButtonTogglesTheShadesAndToolsFollowOnlyWhileTheyShow) {
+    const Vec2 lenses = player.waitFor("MV_Bottom_Pan_0.png").centre();
+    player.drag({330, 500}, lenses);
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Pannel_2.png")) << "the lenses' shades opened";
+    player.drag(lenses, {330, 500});
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Pannel_2.png")) << "a touch ending elsewhere leaves them open";
+
+    stepOn(kShadow);
+    ASSERT_FALSE(player.sees("Pannel_2.png"));
+    const Vec2 home = player.waitFor("MV_Bottom_Pan_3.png").centre();
+    takeTool(player, kShadow);
+    player.slideTo({330, 500});
+    EXPECT_LT(distance(player.waitFor("MV_Bottom_Pan_3.png").centre(), home), 1) << "the shades are away";
+    player.release();
+    tapProduct(player, kShadow);
+    player.waitForInput();
+    player.press({330, 300});
+    player.slideTo({330, 500});
+    EXPECT_GT(distance(player.waitFor("MV_Bottom_Pan_3.png").centre(), home), 100)
+        << "the applicator that was taken follows once the shades show";
+    player.release();
+    EXPECT_LT(distance(player.waitFor("MV_Bottom_Pan_3.png").centre(), home), 1);
+}
+
+TEST_F(Makeup, EachLayerKeepsItsShadeAndAStepBackBringsTheFirst) {
     stepOn(kBlush);
+    paint(player, kBlush, 0);
+    const Color firstShade = colourAt(kRightCheek);
     putOn(player, kBlush, 5);
-    const Color cheek = colourAt(kRightCheek);
+    EXPECT_FALSE(looksAlike(colourAt(kRightCheek), firstShade));
     stepOn(1);
     paint(player, kLipstick, 5);
     const Color lip = colourAt(kLowerLip);
     EXPECT_GT(lip.b, lip.r) << "the sixth lipstick is blue";
 
-    // Each is taken up again after the other's shade, and sooner than the painting layer likes.
     previousProduct(player);
     paint(player, kBlush, 5);
+    EXPECT_TRUE(looksAlike(colourAt(kRightCheek), firstShade)) << "stepping back brought the first blush";
+    // The lipstick is taken up again sooner than the painting layer takes a new colour, and needs none.
     player.tap("Pannel_3.png");
     player.wait(0.2);
     paint(player, kLipstick, 5);
-    EXPECT_EQ(colourAt(kRightCheek), cheek);
     EXPECT_EQ(colourAt(kLowerLip), lip);
 }
 

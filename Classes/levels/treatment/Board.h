@@ -34,9 +34,10 @@ public:
     /// Shrinks away in two steps of this length.
     void close(float stepSeconds = kStepSeconds);
 
-protected:
+    /// How long the board takes to grow and wobble.
     static constexpr float kBounceSeconds = 5 * kStepSeconds;
 
+protected:
     /// Grows to full size and wobbles twice.
     static ActionRef bounce();
     static Ref<Sprite> addPicture(Node* parent, const ToolPicture& picture);

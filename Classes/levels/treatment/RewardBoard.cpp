@@ -1,5 +1,6 @@
 #include "levels/treatment/RewardBoard.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace mira {
@@ -37,8 +38,13 @@ Ref<Label> addLabel(Node* parent, const std::string& text, float size, Vec2 posi
 
 float Reward::countSeconds() const {
     const float opening = pace.delay + (pace.bounces ? RewardBoard::kBounceSeconds : 0);
-    if (finished.empty()) return opening;
-    return opening + pace.firstTick + pace.tickGap * float(finished.size() - 1) + kFlightSeconds;
+    float lastTick = 0;
+    for (size_t place = 0; place < finished.size(); ++place) lastTick = std::max(lastTick, tickWait(place));
+    return finished.empty() ? opening : opening + lastTick + kFlightSeconds;
+}
+
+float Reward::tickWait(size_t place) const {
+    return place < tickWaits.size() ? tickWaits[place] : pace.firstTick + pace.tickGap * float(place);
 }
 
 std::vector<int> firstRows(int count) {
@@ -108,15 +114,13 @@ void RewardBoard::layOutCards() {
 }
 
 void RewardBoard::FillProgreess() {
-    const RewardPace& pace = reward_.pace;
-    float delay = pace.firstTick;
-    for (const int row : reward_.finished) {
-        ticks_[row]->runAction(sequence(wait(delay), scaleTo(pace.tickGrowth, kIconScale),
+    for (size_t place = 0; place < reward_.finished.size(); ++place) {
+        const int row = reward_.finished[place];
+        const float delay = reward_.tickWait(place);
+        ticks_[row]->runAction(sequence(wait(delay), scaleTo(reward_.pace.tickGrowth, kIconScale),
                                         call([this, row] { DisplayParticle(kCards[row].tick); })));
         flyingCoins_[row]->runAction(sequence(wait(delay), show(), moveTo(kFlightSeconds, kCounterCoin),
-                                              hide(),
-                                              call([this, row] { IncresePoint(reward_.rows[row]); })));
-        delay += pace.tickGap;
+                                              hide(), call([this, row] { IncresePoint(row); })));
     }
 }
 
@@ -125,10 +129,13 @@ void RewardBoard::DisplayParticle(Vec2 tick) {
     audio().playEffect("Tik mark particle.mp3");
 }
 
-void RewardBoard::IncresePoint(const RewardRow& row) {
-    --coinsToLand_;
-    points_ += row.coins;
-    percent_ += row.percent;
+void RewardBoard::IncresePoint(int landed) {
+    const bool isFirst = coinsToLand_-- == int(reward_.finished.size());
+    for (const int row : reward_.finished) {
+        if (reward_.pace.firstCoinCountsAll ? !isFirst : row != landed) continue;
+        points_ += reward_.rows[row].coins;
+        percent_ += reward_.rows[row].percent;
+    }
     logDebug("nvjhdfhdf%d", percent_);
     showCount();
     if (reward_.onCount) reward_.onCount();

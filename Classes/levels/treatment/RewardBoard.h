@@ -34,6 +34,8 @@ struct RewardPace {
     bool canLeaveEarly = false;
     /// Opened again, the board shows its last count until the first coin lands.
     bool showsLastCount = false;
+    /// The first coin to land counts every finished row, and the others add nothing.
+    bool firstCoinCountsAll = false;
     const char* fanfare = "Activity view complete particle.mp3";
 };
 
@@ -44,11 +46,16 @@ struct Reward {
     /// The rows to tick, counted from 0, in the order of their ticks.
     std::vector<int> finished;
     RewardPace pace;
+    /// From the end of the opening to each finished row's tick, in their order. Without them the ticks keep
+    /// the pace's even steps.
+    std::vector<float> tickWaits = {};
     /// Told of each coin that lands.
     std::function<void()> onCount = nullptr;
 
     /// How long it takes from the call until the last coin has landed.
     float countSeconds() const;
+    /// From the end of the opening to the tick of the finished row at this place in their order.
+    float tickWait(size_t place) const;
 };
 
 /// Rows 0 to count - 1.
@@ -76,7 +83,7 @@ private:
     void layOutCards();
     void FillProgreess();
     void DisplayParticle(Vec2 tick);
-    void IncresePoint(const RewardRow& row);
+    void IncresePoint(int landed);
     void showCount();
 
     Ref<Sprite> okButton_;

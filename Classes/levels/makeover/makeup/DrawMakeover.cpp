@@ -60,7 +60,8 @@ void DrawMakeover::onTouchMoved(Vec2 finger) {
 }
 
 bool DrawMakeover::canPaint() const {
-    return Draw_Tool > Unchosen && modeOf(Draw_Tool) == which_levelFor_draw && layerOf(Draw_Tool);
+    return !Strokes_Held && Draw_Tool > Unchosen && modeOf(Draw_Tool) == which_levelFor_draw &&
+           layerOf(Draw_Tool);
 }
 
 void DrawMakeover::stamp(Vec2 corner) {
@@ -79,12 +80,12 @@ void DrawMakeover::stamp(Vec2 corner) {
 
 void DrawMakeover::paintPixel(int x, int y) {
     const Slot& slot = slotOf(Draw_Tool);
-    if (modeOf(Draw_Tool) == PaintMode::Features) return slot.layer->put(x, y, Colour_Source.at(x, y));
-    slot.layer->put(x, y, Draw_Tool == CreamMask ? slot.maskSource->at(x, y) : kTransparent);
+    if (modeOf(Draw_Tool) == PaintMode::Features) return slot.layer->put(x, y, slot.source->at(x, y));
+    slot.layer->put(x, y, Draw_Tool == CreamMask ? slot.source->at(x, y) : kTransparent);
 }
 
 void DrawMakeover::playDrawSound(Vec2 tip) {
-    if (Draw_Sfx_Active || !Feature_Rect.contains(tip)) return;
+    if (Draw_Sfx_Active || !slotOf(Draw_Tool).area.contains(tip)) return;
     Draw_Sfx_Active = true;
     scheduleOnce(&DrawMakeover::Reset_Draw_sfx, kDrawSoundSeconds);
     audio().playEffect("Cotton bud.mp3");

@@ -52,6 +52,9 @@ public:
     void Disable_Tap();
     bool isTapEnabled() const { return Tap_Enabled; }
 
+    /// While something covers the face, strokes leave it alone.
+    void holdStrokes(bool held) { Strokes_Held = held; }
+
     void setBrushSize(float size);
     void Get_BrushData();
     /// Saves each feature's layer as a PNG file in the writable folder.
@@ -69,7 +72,7 @@ public:
     void create_EyeShadow(Sprite* picture, Vec2 at) { createFeature(EyeShadow, *picture, at, false); }
     void create_EyeBrow(Sprite* picture, Vec2 at, bool show) { createFeature(EyeBrow, *picture, at, show); }
 
-    // The picture becomes the shade that every feature's strokes copy. Ignored while the tap gate is shut.
+    // The picture becomes the shade that the feature's strokes copy. Ignored while the tap gate is shut.
 
     void Change_Lips(const std::string& file) { changeShade(Lips, file); }
     void Change_Blush(const std::string& file) { changeShade(Blush, file); }
@@ -125,9 +128,12 @@ public:
 private:
     /// All that belongs to one tool.
     struct Slot {
-        // A mask's own pixels and whole picture. Those of the features are globals.
+        /// A mask's own pixels. Those of the features are globals.
         std::unique_ptr<PixelLayer> maskPixels;
-        std::unique_ptr<PixelLayer> maskSource;
+        /// What strokes copy: a feature's shade, or a mask's whole picture.
+        std::unique_ptr<PixelLayer> source;
+        /// Where that picture lies.
+        Rect area;
         Ref<PaintLayer> layer;
         Vec2 position;
         Vec2 adjustment;
@@ -148,7 +154,7 @@ private:
     // DrawMakeoverLayers.cpp: making, changing and clearing layers.
     PaintLayer& makeLayer(PaintTool tool, Vec2 at, PixelLayer& pixels);
     void createFeature(PaintTool tool, Sprite& picture, Vec2 at, bool show);
-    void loadShade(Sprite& picture, Vec2 at);
+    void loadSource(PaintTool tool, Sprite& picture, Vec2 at);
     void changeShade(PaintTool tool, const std::string& file);
     void clearFeature(PaintTool tool);
     void createMask(PaintTool tool, Sprite& picture, Vec2 at);
@@ -156,13 +162,11 @@ private:
     void clearMask(PaintTool tool);
 
     std::array<Slot, size_t(GreenMask) + 1> slots_;
-    PixelLayer Colour_Source;
-    /// Where the latest shade's picture lies.
-    Rect Feature_Rect;
     Ref<Sprite> Brush_Sprite;
     BrushMask brushMask_;
     Vec2 Touch_Location;
     bool Tap_Enabled = true;
+    bool Strokes_Held = false;
     bool Draw_Sfx_Active = false;
 };
 

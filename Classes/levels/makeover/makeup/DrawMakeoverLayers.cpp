@@ -55,23 +55,26 @@ PaintLayer& DrawMakeover::makeLayer(PaintTool tool, Vec2 at, PixelLayer& pixels)
     return *slot.layer;
 }
 
-void DrawMakeover::loadShade(Sprite& picture, Vec2 at) {
-    capture(picture, at, Colour_Source);
-    Feature_Rect = Rect::around(at, picture.boundingBox().size());
+void DrawMakeover::loadSource(PaintTool tool, Sprite& picture, Vec2 at) {
+    Slot& slot = slotOf(tool);
+    if (!slot.source) slot.source = std::make_unique<PixelLayer>();
+    capture(picture, at, *slot.source);
+    slot.area = Rect::around(at, picture.boundingBox().size());
 }
 
 void DrawMakeover::createFeature(PaintTool tool, Sprite& picture, Vec2 at, bool show) {
     const Feature& feature = featureOf(tool);
-    loadShade(picture, at);
-    if (feature.firstPicture) *feature.firstPicture = Colour_Source;
+    loadSource(tool, picture, at);
+    const PixelLayer& shade = *slotOf(tool).source;
+    if (feature.firstPicture) *feature.firstPicture = shade;
     PaintLayer& layer = makeLayer(tool, at, *feature.buffer);
-    if (show) layer.showAll(Colour_Source);
+    if (show) layer.showAll(shade);
 }
 
 void DrawMakeover::changeShade(PaintTool tool, const std::string& file) {
     if (!Tap_Enabled || !layerOf(tool)) return;
     Disable_Tap();
-    loadShade(*make<Sprite>(file), slotOf(tool).position);
+    loadSource(tool, *make<Sprite>(file), slotOf(tool).position);
 }
 
 void DrawMakeover::clearFeature(PaintTool tool) {
@@ -83,19 +86,15 @@ void DrawMakeover::clearFeature(PaintTool tool) {
 
 void DrawMakeover::createMask(PaintTool tool, Sprite& picture, Vec2 at) {
     Slot& slot = slotOf(tool);
-    if (!slot.layer) {
-        slot.maskPixels = std::make_unique<PixelLayer>();
-        slot.maskSource = std::make_unique<PixelLayer>();
-    }
-    capture(picture, at, *slot.maskSource);
+    if (!slot.maskPixels) slot.maskPixels = std::make_unique<PixelLayer>();
+    loadSource(tool, picture, at);
     makeLayer(tool, at, *slot.maskPixels);
-    if (tool == Mask) Feature_Rect = Rect::around(at, picture.boundingBox().size());
     if (tool == Blackag) fillMask(tool);
 }
 
 void DrawMakeover::fillMask(PaintTool tool) {
     const Slot& slot = slotOf(tool);
-    if (slot.layer) slot.layer->showAll(*slot.maskSource);
+    if (slot.layer) slot.layer->showAll(*slot.source);
 }
 
 void DrawMakeover::clearMask(PaintTool tool) {

@@ -54,18 +54,7 @@ Vec2 MakeupFace::wear(Product product, int shade) {
 
 void MakeupFace::offerShade(Product product, int shade) {
     const std::optional<Painting>& painting = infoOf(product).painting;
-    if (!painting || !paint_->isTapEnabled()) return;
-    loadedShade_ = pictureOf(product, shade);
-    (*paint_.*painting->changeShade)(loadedShade_);
-}
-
-// All layers copy from one picture, so a tool that started with another product's would rub its feature out.
-void MakeupFace::startPainting(Product product, int shade) {
-    if (loadedShade_ != pictureOf(product, shade)) {
-        paint_->Enable_Tap();
-        offerShade(product, shade);
-    }
-    paint_->Draw_Tool = infoOf(product).painting->layer;
+    if (painting) (*paint_.*painting->changeShade)(pictureOf(product, shade));
 }
 
 void MakeupFace::setHairHue(float hue) {

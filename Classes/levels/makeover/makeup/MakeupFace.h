@@ -16,11 +16,11 @@ public:
 
     /// Puts in lenses or lashes, and tells where.
     Vec2 wear(Product product, int shade);
-    /// Readies a shade for painting, if the painting layer will take one now.
+    /// Loads a shade into its product's layer, if the painting layer will take one now.
     void offerShade(Product product, int shade);
-    /// Strokes paint this shade from now on.
-    void startPainting(Product product, int shade);
-    void stopPainting() { paint_->Draw_Tool = PaintTool::None; }
+    /// The layer that strokes paint from now on, whatever holds the brush; None for no layer.
+    void setPaintTool(PaintTool tool) { paint_->Draw_Tool = tool; }
+    void holdStrokes(bool held) { paint_->holdStrokes(held); }
     void setHairHue(float hue);
 
 private:
@@ -30,8 +30,6 @@ private:
     Ref<Sprite> lashes_;
     Ref<SpriteWithHue> hair_;
     Ref<DrawMakeover> paint_;
-    /// The picture that strokes copy from.
-    std::string loadedShade_;
 };
 
 }  // namespace mira

@@ -36,11 +36,12 @@ private:
     void offerNextProduct();
     void press(const Item& item);
     void selectCategory(const Item& button);
+    void chooseLipstick(const Item& lipstick);
     void Set_objectOn_charecter(int shade);
-    void toggleShades(const Item& button);
-    void pickUp(const Item& tool);
-    void carryTool(Vec2 finger);
-    void putToolBack();
+    void toggleShades();
+    void carry(const Item& tool, Vec2 finger);
+    void putDown(const Item& tool);
+    void putBackLipstick();
 
     // makeup_viewReward.cpp: finishing and leaving.
     void offerDoneButton();
@@ -50,6 +51,7 @@ private:
     void onRewardAccepted(int coins, Pressed pressed) override;
     void onRewardClosed(int coins, Pressed pressed) override;
     void onBackAtSkippedBoard() override { acceptReward(Pressed::BackKey); }
+    void payForBoard(int coins);
     void ChangeScean();
 
     Ref<MakeupFace> face_;
@@ -58,19 +60,28 @@ private:
     Ref<MakeupVoice> voice_;
     Ref<Sprite> Done_Button;
 
-    /// The product whose shades the strip holds.
-    Product Selected_Category = Product::Lenses;
-    /// The button on which the present touch began.
-    const Item* pressedButton_ = nullptr;
-    /// The tool that follows the finger. Paint flows only while there is one.
-    const Item* heldTool_ = nullptr;
+    /// The product whose button was tapped last; none once a lipstick has been put back.
+    std::optional<Product> Selected_Category = Product::Lenses;
+    /// The pencil, applicator or brush, which follows the finger while the shades are showing.
+    const Item* dragTool_ = nullptr;
+    /// The lipstick in the hand, which follows the finger until it is let go.
+    const Item* lipstick_ = nullptr;
+    /// The number of the lipstick whose colour the lips' layer holds; 0 for none yet.
+    int lipstickInUse_ = 0;
+    /// The shade chosen last of each product, whose thumbnail is marked again when the product comes back.
     PerProduct<int> chosenShade_;
     /// On her face, which is what the done button waits for.
     PerProduct<bool> isPutOn_;
     /// Chosen since the last skip was paid, which is what a skip pays for.
     PerProduct<bool> Tool_Used;
-    /// A skip has been paid since the done button came up, so that button doesn't pay in full again.
+    /// A product is paid for once a visit, whichever board pays it.
+    PerProduct<bool> isPaid_;
+    /// The products that the open board counts.
+    std::vector<Product> onBoard_;
+    /// A skip has been paid since the done button came up, so that button doesn't pay in full.
     bool Skip_Reward = false;
+    /// The done button is up and answers; its tap puts it out of use.
+    bool Done_Enabled = false;
 };
 
 }  // namespace mira

@@ -20,8 +20,11 @@ constexpr RewardRow kRewards[kProductCount] = {
     {.picture = {"MV_Bottom_Pan_7.png", {514, 390}, 0.5f}, .coins = 80, .percent = kShare},
 };
 
-constexpr RewardPace kFullPace{.lock = 7, .showsLastCount = true};
-constexpr RewardPace kSkipPace{.firstTick = 0.5f, .tickGap = 0.5f, .showsLastCount = true};
+constexpr RewardPace kFullPace{.showsLastCount = true};
+// A skipped board pays all at once, when its first coin lands.
+constexpr RewardPace kSkipPace{.showsLastCount = true, .firstCoinCountsAll = true};
+/// On a skipped board the blush and the lipstick tick at once, and the others follow this far apart.
+constexpr float kSkipTickGap = 0.5f;
 
 constexpr Vec2 kDoneButtonAt{50, 767 + 2 * I5_Height};
 constexpr int kDoneBurstsZ = 50;
@@ -36,11 +39,13 @@ void makeup_view::offerDoneButton() {
     Done_Button->stopAllActions();
     Done_Button->runAction(repeatForever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1))));
     Skip_Reward = false;
+    Done_Enabled = true;
     // Or every later touch would make the offer afresh.
     isPutOn_[Product::Blush] = false;
 }
 
 void makeup_view::pressDoneButton() {
+    Done_Enabled = false;
     TapSound();
     scheduleOnce(&makeup_view::DoneParticle, 1);
     openRewardBoard(Skip_Reward);
@@ -48,20 +53,41 @@ void makeup_view::pressDoneButton() {
 
 void makeup_view::DoneParticle() { mira::DoneParticle(this, kDoneBurstsZ); }
 
+// A full board counts every product, and a skipped one those that have been chosen; neither counts again
+// what an earlier board has paid for.
 Reward makeup_view::reward(bool isSkipped) {
-    std::vector<int> rows = firstRows(kProductCount);
-    if (isSkipped) std::erase_if(rows, [this](int row) { return !Tool_Used[Product(row)]; });
-    return {.rows = kRewards, .finished = std::move(rows), .pace = isSkipped ? kSkipPace : kFullPace};
+    Reward offer{.rows = kRewards, .finished = {}, .pace = isSkipped ? kSkipPace : kFullPace};
+    onBoard_.clear();
+    float tickWait = 0;
+    for (const int row : firstRows(kProductCount)) {
+        const Product product = Product(row);
+        if (isPaid_[product] || (isSkipped && !Tool_Used[product])) continue;
+        onBoard_.push_back(product);
+        offer.finished.push_back(row);
+        if (!isSkipped) continue;
+        const bool isAtOnce = product == Product::Blush || product == Product::Lipstick;
+        offer.tickWaits.push_back(isAtOnce ? 0 : tickWait += kSkipTickGap);
+    }
+    // Input comes back a second after the last tick.
+    if (!isSkipped) offer.pace.lock = RewardBoard::kBounceSeconds + float(offer.finished.size());
+    return offer;
+}
+
+void makeup_view::payForBoard(int coins) {
+    bar().update_coin(coins);
+    for (const Product product : std::exchange(onBoard_, {})) {
+        isPaid_[product] = true;
+        Tool_Used[product] = false;
+    }
 }
 
 void makeup_view::onRewardClosed(int coins, Pressed /*pressed*/) {
-    bar().update_coin(coins);
-    Tool_Used = {};
+    payForBoard(coins);
     Skip_Reward = true;
 }
 
 void makeup_view::onRewardAccepted(int coins, Pressed /*pressed*/) {
-    bar().update_coin(coins);
+    payForBoard(coins);
     bursts().ResetParticle(true, {}, kLeaveDelay);
     Done_Button->stopAllActions();
     // Nothing more may be earned on the way out. The transition switches input on again.
