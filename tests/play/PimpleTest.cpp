@@ -84,7 +84,7 @@ TEST_F(PimpleLevel, ASwabLetGoEarlyReturnsAndShowsWhichEndWasUsed) {
     playUntil("cleaning swab");
     const Tool lowerEnd{kCleaningSwab.inTray, kCleaningSwab.handle, kCleaningSwab.inHand, {28, 25}};
     bringTo(player, lowerEnd, "Pimple_1");
-    EXPECT_EQ(player.findAll(kArrow).size(), 4u);
+    EXPECT_FALSE(player.sees(kArrow)) << "a wiped pimple takes all the arrows away";
     player.release();
     player.wait(1);
     EXPECT_FALSE(player.sees("PV_drt_bud2.png"));
@@ -117,6 +117,36 @@ TEST_F(PimpleLevel, AToolLetGoEarlyGoesBackToItsTrayAndStillWorks) {
     }
     play("scanner");
     EXPECT_EQ(player.coins(), 350);
+}
+
+TEST_F(PimpleLevel, TheNarratorNamesTheGlassesEvenWhenTheyAreAlreadyOff) {
+    playUntil("lid");
+    player.wait(3);
+    EXPECT_EQ(player.timesHeard("Lets make her look better.mp3"), 1);
+    EXPECT_EQ(player.timesHeard("Remove the broken specs.mp3"), 1);
+}
+
+TEST_F(PimpleLevel, TheSwabDipsAtTheMouthOfTheBottleNotAgainstItsSide) {
+    playUntil("dip");
+    const Vec2 grip = pickUp(player, kDrySwab);
+    const Rect bottle = player.waitFor("PV_PanelTool_2.png").box;
+    player.slideTo(bottle.centre() + grip);
+    player.wait(1);
+    EXPECT_TRUE(player.sees(kDrySwab.inHand));
+    EXPECT_FALSE(player.sees(kWetSwab.inHand));
+    player.slideTo(Vec2{bottle.centre().x, bottle.top()} + grip);
+    player.release();
+    player.waitFor(kWetSwab.inTray);
+}
+
+TEST_F(PimpleLevel, AfterAScanSheKeepsStillUnderTheIcePackUntilAMaskIsPicked) {
+    playUntil("mask");
+    const auto animation = [this] { return player.find("Girl.json").value().animation; };
+    EXPECT_EQ(animation(), "Icepack");
+    player.wait(6);
+    EXPECT_EQ(animation(), "Icepack");
+    play("mask", "second reward");
+    EXPECT_NE(animation(), "Icepack");
 }
 
 TEST_F(PimpleLevel, TheSwabWaitsForTheLid) {

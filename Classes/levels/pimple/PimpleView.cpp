@@ -102,11 +102,7 @@ void PimpleView::Start_Vocal() {
     scheduleOnce(&PimpleView::Entry_Sound, 1.69f);
 }
 
-void PimpleView::say(const std::string& line) {
-    // A quick player needn't be told about the glasses once they are off.
-    unschedule(&PimpleView::Entry_Sound);
-    narrator_.say(line);
-}
+void PimpleView::say(const std::string& line) { narrator_.say(line); }
 
 void PimpleView::cue(Cue cue, float delay) {
     cue_ = cue;

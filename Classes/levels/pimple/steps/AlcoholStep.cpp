@@ -8,6 +8,8 @@ constexpr DragTool kSwab{.inTray = {"PV_PanelTool_3.png", lowered({513, 131})},
                          .inHand = {"PV_moveing_bud.png", {0, 30}},
                          .tip = {0, 80},
                          .cue = Cue::OpenLid};
+/// The swab's stand-in lies across the air just above the bottle's mouth, where a swab brought to it dips.
+constexpr Vec2 kSwabAtMouth = lowered({345, 360});
 constexpr const char* kWetInTray = "PV_alkohol_buds.png";
 constexpr const char* kWetInHand = "PV_moveing_bud1.png";
 
@@ -21,7 +23,7 @@ AlcoholStep::AlcoholStep(PimpleView& level)
     : DragStep(level, kSwab, kFaceSpots),
       bottle_(layOnTray(kBottle)),
       cap_(createSprite(bottle_, "PV_Panel_cap.png", {80, 215})),
-      dippingSwab_(createSprite(this, kSwab.inTray.file, lowered({269, 474}), kToolZ)) {
+      dippingSwab_(createSprite(this, kSwab.inTray.file, kSwabAtMouth, kToolZ)) {
     dippingSwab_->setAnchor({1, 0.5f});
     dippingSwab_->setVisible(false);
 }
@@ -65,10 +67,9 @@ void AlcoholStep::work(Vec2 tip) {
     }
 }
 
-// The arrow points at the bottle's mouth, so that counts as well as the air above it.
 bool AlcoholStep::isSwabAtBottle() const {
     const Rect swab = heldTool_->boundingBox();
-    return swab.intersects(dippingSwab_->boundingBox()) || swab.intersects(bottle_->boundingBox());
+    return swab.intersects(dippingSwab_->boundingBox());
 }
 
 void AlcoholStep::dipSwab() {

@@ -35,6 +35,8 @@ void CleaningStep::work(Vec2 tip) {
 
 void CleaningStep::wipe(int pimple, End end) {
     finishTarget(pimple);
+    // Once the swab has found a pimple, the child needs no more pointing.
+    showArrows(false);
     audio().playEffect("Cotton bud.mp3");
     patient().yellowPimple(pimple).runAction(scaleTo(0.5f, 0));
     level_.burstAt(kPimples[pimple].at, 0.2f);

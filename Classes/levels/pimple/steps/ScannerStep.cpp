@@ -54,7 +54,6 @@ void ScannerStep::scan(int line) {
 
 void ScannerStep::Panel7Action() {
     restoreTool();
-    patient().relax();
     CommonToolDone();
     if (!areAllFinished()) return;
     patient().fadeOutLineSlots();
