@@ -121,10 +121,10 @@ bool DressUp::onTouchBegan(Vec2 finger) {
         takePhoto();
     } else if (const std::optional<Category> tab = wardrobe_->closedTabAt(finger)) {
         openTab(*tab);
-    } else if (const std::optional<Item> item = wardrobe_->itemAt(finger)) {
-        putOn(*item);  // Before the arrows, whose margins reach over the nearest thumbs.
     } else if (wardrobe_->isOnLitArrow(finger)) {
         turnPage();
+    } else if (const std::optional<Item> item = wardrobe_->itemAt(finger)) {
+        putOn(*item);
     }
     return true;
 }
@@ -214,13 +214,9 @@ void DressUp::takePhoto() {
     scheduleOnce(&DressUp::BoyAnimation, 4);
 }
 
-/// Whatever either was in the middle of, both look into the camera with their eyes open.
+/// The photo takes them as they stand. She steps aside, since the room is only wide enough for one.
 void DressUp::poseTogether() {
     Boy_Skeleton->setVisible(true);
-    Boy_Skeleton->setAnimation(kBoyTrack, "Idle_EB", true);
-
-    Girl_Skeleton->setToSetupPose();
-    Girl_Skeleton->setAnimation(kGirlTrack, "Photo_Pose", false);
     Girl_Skeleton->setPosition(Girl_Skeleton->position() + Vec2{kRoomForFriend, 0});
     Shadow_Sprite->setPosition(Shadow_Sprite->position() + Vec2{kRoomForFriend, 0});
 }

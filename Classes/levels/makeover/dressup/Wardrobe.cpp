@@ -11,8 +11,9 @@ constexpr uint8_t kDimmed = 150;
 constexpr uint8_t kLit = 255;
 
 constexpr Vec2 kPanelAt{689, 571};
-constexpr Vec2 kUpArrowAt{683, 899};
-constexpr Vec2 kDownArrowAt{689, 236};
+// Clear of the thumbs nearest to them, which are tested after them.
+constexpr Vec2 kUpArrowAt{683, 927};
+constexpr Vec2 kDownArrowAt{689, 208};
 constexpr Vec2 kOffStage{2000, 0};
 
 constexpr ByCategory<Vec2> Tab_Pos{{{79, 146}, {231, 133}, {367, 100}, {532, 72}, {684, 104}}};
