@@ -253,6 +253,20 @@ TEST_F(Nose, TooFewDiamondsLeaveTheLockOn) {
     EXPECT_EQ(ticks(), 3u) << "the rest of the scene still counts";
 }
 
+TEST_F(Nose, ATapOnThePlasterBoxStopsItsPulseForGoodEvenWhenItBuysTheBox) {
+    reachPlasterBox(20);
+    const auto width = [this] { return player.waitFor(kPlasterBox).box.width; };
+    tap(kPlasterBox);
+    tap("unlock_button.png");
+    player.wait(1);
+    EXPECT_FALSE(player.sees("Unlock_Lock.png"));
+    const float still = width();
+    for (int i = 0; i < 10; ++i) {
+        player.wait(0.1);
+        EXPECT_EQ(width(), still);
+    }
+}
+
 TEST_F(Nose, TheClosedUnlockPopupTakesNoTaps) {
     reachPlasterBox(20);
     tap(kPlasterBox);

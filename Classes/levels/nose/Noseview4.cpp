@@ -204,8 +204,6 @@ void Noseview4::touchUnlockPopup(Vec2 windowPoint) {
     ispopupopen = false;
     lock_->setVisible(false);
     bursts().ResetParticle(false, trayTool().position(), 0.6f);
-    // The box needs another tap now.
-    ScaleInOutEffectCall();
 }
 
 void Noseview4::closeUnlockPopup(float stepSeconds, float lockSeconds) {
