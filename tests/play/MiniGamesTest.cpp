@@ -218,6 +218,72 @@ TEST_F(MiniGames, AHubReachedThroughALevelsExchangeLeadsToTheMap) {
     }
 }
 
+TEST_F(MiniGames, TheLowerEdgeOfEveryTilesPlayButtonOpensItsGame) {
+    enterFromMap();
+    const std::pair<const char*, const char*> kTiles[] = {
+        {"Mini_Game_memory_image_1.png", "Memory_Playarea"},
+        {"Mini_Game_flying_bg.png", "FlappyFruit_Level3"},
+        {"Mini_Game_frog_bg.png", "MiniGame1"},
+        {"Mini_Game_ninja_fruit_table.png", "Fruit_Crush_Game"}};
+    for (const auto& [art, game] : kTiles) {
+        SCOPED_TRACE(game);
+        player.waitForInput();
+        // The tile whose picture holds the art, and in it the lowest pixel of the green play button.
+        const Vec2 artAt = player.waitFor(art).centre();
+        const std::vector<SeenNode> nodes = player.driver().nodes();
+        const auto tile = std::ranges::find_if(nodes, [&](const SeenNode& node) {
+            return node.name.ends_with("_bg.png") && node.name.starts_with("Mini_Game_") &&
+                   node.name != "Mini_Game_Level_Screen_bg.png" && node.box.contains(artAt);
+        });
+        ASSERT_NE(tile, nodes.end());
+        const engine::Image frame = player.driver().picture();
+        std::optional<Vec2> lowest;
+        for (float y = tile->box.bottom(); y < tile->box.centre().y && !lowest; ++y) {
+            for (float x = tile->box.centre().x; x < tile->box.right(); ++x) {
+                const engine::Color pixel = frame.at(int(x * float(frame.width) / 768),
+                                                     frame.height - 1 - int(y * float(frame.height) / 1024));
+                if (pixel.g > 190 && pixel.r < 140 && pixel.b < 120) {
+                    lowest = Vec2{x, y};
+                    break;
+                }
+            }
+        }
+        ASSERT_TRUE(lowest);
+        player.tap(*lowest + Vec2{0, 4});
+        player.waitForScreen(game);
+        player.wait(1.5);
+        player.back();
+        player.tap(kExit);
+        player.waitForScreen(kHub);
+    }
+}
+
+TEST_F(MiniGames, PauseLeavesTheNarratorToFinishAndThePlanesPointsScrollAway) {
+    enterFromMap();
+    player.play(planeWalkthrough(), kReadHelp);
+    player.waitUntil("the help card to go", [&] {
+        player.tap(Vec2{384, 220});
+        return !player.sees("blackpart.png");
+    });
+    // Paused as soon as it can be, while the narrator has a line to go.
+    player.waitForInput();
+    player.tap(player.find(kPause)->centre());
+    player.wait(3);
+    EXPECT_EQ(player.timesHeard("Saw your cooking skills.mp3"), 1);
+    player.tap(kExit);
+    player.waitForScreen(kHub);
+
+    player.play(planeWalkthrough(), kPlay);
+    player.waitUntil("a point", [&] {
+        player.tap(Vec2{600, 400});
+        player.wait(0.45);
+        return player.sees("+5");
+    });
+    const float x = player.find("+5")->centre().x;
+    player.wait(0.2);
+    EXPECT_LT(player.find("+5")->centre().x, x - 10) << "the points stay where they were won";
+}
+
 TEST_F(MiniGames, ASecondTileTappedAtTheLastMomentChangesNothing) {
     enterFromLevel();
     const Vec2 frogTile = player.waitFor("Mini_Game_frog_bg.png").centre();

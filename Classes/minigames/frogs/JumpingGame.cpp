@@ -127,6 +127,7 @@ void JumpingGame::onTouchEnded(Vec2 finger) {
 }
 
 void JumpingGame::onBackKey() {
+    stopAllActions();
     TimedRound::suspendPlay();
     returnToHub();
 }

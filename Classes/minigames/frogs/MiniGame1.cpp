@@ -10,6 +10,7 @@ constexpr RoundRules kRules{
     .scoreboard = {.y = 1081.8f},
     .pauseButton = {700, 1092},
     .pulsesPauseButton = true,
+    .backKeyStopsMoves = false,
 };
 
 constexpr const char* kPraise[] = {"Appr1.mp3", "Appr2.mp3", "Superb.mp3", "Wow.mp3", "Yes.mp3"};
@@ -62,6 +63,7 @@ void MiniGame1::Start_Vocal() {
 }
 
 bool MiniGame1::onPlayTouch(Vec2 finger) {
+    touchPoint_ = finger;
     if (frogState_ == Frog::Fallen || frogState_ == Frog::Home) return true;
     if (river_->jumps() == River::kRows && farBank_->boundingBox().contains(finger)) {
         jumpHome();
@@ -76,7 +78,8 @@ bool MiniGame1::onPlayTouch(Vec2 finger) {
 void MiniGame1::update() {
     river_->recycleLeaves();
     if (frogState_ == Frog::Sitting && currentLeaf_ && currentLeaf_->sprite->scale() != 1) {
-        SantaFallInWater(frog_->position(), river_->leafBefore(*currentLeaf_).sprite->position());
+        currentLeaf_ = &river_->leafBefore(*currentLeaf_);
+        SantaFallInWater(frog_->position(), currentLeaf_->sprite->position());
     }
 }
 
@@ -158,12 +161,13 @@ void MiniGame1::jumpHome() {
     scheduleOnce(&MiniGame1::LevelCompleted, 1);
 }
 
+// The frog leaps to where the finger last touched, wherever it falls from.
 void MiniGame1::SantaFallInWater(Vec2 splash, Vec2 respawnPoint) {
     frogState_ = Frog::Fallen;
     respawnPoint_ = respawnPoint;
     splash_->setPosition(splash);
     frog_->stopAllActions();
-    frog_->runAction(spawn(leap(0.2f, splash), easeSineOut(scaleTo(0.2f, 0))));
+    frog_->runAction(spawn(leap(0.2f, touchPoint_), easeSineOut(scaleTo(0.2f, 0))));
     scheduleOnce(&MiniGame1::setFallParticle, 0.2f);
     scheduleOnce(&MiniGame1::RegenrateSanta, 0.6f);
 

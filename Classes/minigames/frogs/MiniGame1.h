@@ -58,6 +58,8 @@ private:
     Frog frogState_ = Frog::Sitting;
     /// Null on the near bank.
     const Leaf* currentLeaf_ = nullptr;
+    /// Where the last touch of play began.
+    Vec2 touchPoint_;
     Vec2 respawnPoint_;
     int hiddenSeconds_ = kRoundSeconds;
     EffectId praise_ = 0;

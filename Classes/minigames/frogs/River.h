@@ -32,6 +32,7 @@ public:
     int jumps() const { return jumps_; }
     /// The leaf under the finger, if it is in the frog's row or the next.
     const Leaf* leafInReach(Vec2 finger) const;
+    /// The leaf that a frog falling from this one comes back on. The first leaf's is the twelfth.
     const Leaf& leafBefore(const Leaf& leaf) const;
     /// Brings the next row down to the frog.
     void countJump();

@@ -58,6 +58,7 @@ bool TimedRound::onTouchBegan(Vec2 finger) {
 
 void TimedRound::onBackKey() {
     if (hasPopup()) return returnToHub();
+    if (rules_.backKeyStopsMoves) stopAllActions();
     suspendPlay();
     openPausePopup();
 }
@@ -107,8 +108,9 @@ void TimedRound::addPoints(int points) {
     scoreboard_->showScore(score_);
 }
 
-void TimedRound::floatPoints(int points, Vec2 at, const FloatingPoints& style) {
-    const Ref<Label> label = addLabel(*this, formatText("%+d", points), 70, at, style.color, kPointsZ);
+void TimedRound::floatPoints(int points, Vec2 at, const FloatingPoints& style, Node* layer) {
+    const Ref<Label> label =
+        addLabel(layer ? *layer : *this, formatText("%+d", points), 70, at, style.color, kPointsZ);
     label->setOutline(style.outline, 4);
     label->setVisible(!style.waitsHidden);
     label->runAction(
@@ -123,7 +125,6 @@ void TimedRound::storeBestScore() const {
 // Pausing and ending
 
 void TimedRound::suspendPlay() {
-    stopAllActions();
     audio().stopAllEffects();
     unschedule(&TimedRound::Timer_Method);
 }

@@ -19,6 +19,8 @@ struct RoundRules {
     Vec2 pauseButton;
     bool pulsesPauseButton = false;
     float pausePopupX = 10;
+    /// The back key also stops whatever moves in the game, as the pause button doesn't.
+    bool backKeyStopsMoves = true;
 };
 
 /// How the points just won or lost float up from the play.
@@ -65,7 +67,8 @@ protected:
     void Timer_Method();
     void addSeconds(int seconds);
     void addPoints(int points);
-    void floatPoints(int points, Vec2 at, const FloatingPoints& style);
+    /// On the round's layer, or on one of its children that scrolls.
+    void floatPoints(int points, Vec2 at, const FloatingPoints& style, Node* layer = nullptr);
     void storeBestScore() const;
     /// Opens the game-over board, which pays. Only the first call counts.
     void endRound();
