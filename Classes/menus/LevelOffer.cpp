@@ -23,7 +23,8 @@ const LevelOffer* LevelOffer::following(int highestLevel) {
 }
 
 OfferBubble::OfferBubble() : Sprite("popup1.png") {
-    createSprite(this, "popup2.png", {182, 28});
+    // Below the prices, half over the bubble's lower edge.
+    createSprite(this, "popup2.png", {178, 16});
     picture_ = createSprite(this, kOffers[0].picture, {133, 99});
     coins_ = addLabel(*this, "", kTextSize, {205, 122});
     diamonds_ = addLabel(*this, "", kTextSize, {195, 74});

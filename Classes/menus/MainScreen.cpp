@@ -11,15 +11,17 @@ namespace {
 struct Heart {
     Vec2 via;
     Vec2 rest;
-    int z = 4;
     float scale = 1;
     float tilt = 0;
 };
 
+/// Behind Mira, so that the hearts that cross her on their way up never cover her face.
+constexpr int kHeartsZ = 1;
+
 constexpr Vec2 kMirasHand{338, 281};
 constexpr Heart kHearts[] = {
-    {.via = {280, 688}, .rest = {280, 1029}, .z = 3},
-    {.via = {99, 733}, .rest = {125, 879}, .z = 3, .scale = 0.5f, .tilt = 20},
+    {.via = {280, 688}, .rest = {280, 1029}},
+    {.via = {99, 733}, .rest = {125, 879}, .scale = 0.5f, .tilt = 20},
     {.via = {705, 405}, .rest = {705, 542.2f}},
     {.via = {642, 860}, .rest = {648, 1011.6f}, .scale = 0.5f, .tilt = 25},
     {.via = {300, 616}, .rest = {300, 762}},
@@ -65,7 +67,7 @@ void MainScreen::createHearts() {
     int number = 0;
     for (const Heart& row : kHearts) {
         const Ref<Sprite> heart =
-            createSprite(this, getFormatedString("heart_size_%d.png", ++number), kMirasHand, row.z);
+            createSprite(this, getFormatedString("heart_size_%d.png", ++number), kMirasHand, kHeartsZ);
         heart->setOpacity(0);
         heart->setScale(row.scale);
         heart->setRotation(row.tilt);

@@ -22,6 +22,8 @@ constexpr Card kCards[] = {
 constexpr const char* kCoin = "Common_Coins.png";
 constexpr Color kCoinTextColor{187, 119, 18};
 constexpr float kIconScale = 0.9f;
+/// A tick fills the ring drawn for it on its card, and stays inside the card.
+constexpr float kTickScale = 0.6f;
 constexpr Vec2 kCounterCoin{203, 169};
 constexpr float kFlightSeconds = 0.5f;
 constexpr int kCardsZ = 1;
@@ -117,7 +119,7 @@ void RewardBoard::FillProgreess() {
     for (size_t place = 0; place < reward_.finished.size(); ++place) {
         const int row = reward_.finished[place];
         const float delay = reward_.tickWait(place);
-        ticks_[row]->runAction(sequence(wait(delay), scaleTo(reward_.pace.tickGrowth, kIconScale),
+        ticks_[row]->runAction(sequence(wait(delay), scaleTo(reward_.pace.tickGrowth, kTickScale),
                                         call([this, row] { DisplayParticle(kCards[row].tick); })));
         flyingCoins_[row]->runAction(sequence(wait(delay), show(), moveTo(kFlightSeconds, kCounterCoin),
                                               hide(), call([this, row] { IncresePoint(row); })));

@@ -135,7 +135,7 @@ void Memory_Playarea::keepPair(Card& first, Card& second) {
     say(getFormatedString("APPRECIATION_%d.mp3", 1 + chance().below(kPraiseLines)));
     addPoints(kPoints);
     memory_score = score();
-    floatPoints(kPoints, fingertip_->position(), FloatingPoints::yellow(0.25f));
+    floatPoints(kPoints, fingertip_->position(), FloatingPoints::after(0.25f));
 
     const bool isAtFirstSight = first.isFresh() && second.isFresh();
     if (isAtFirstSight) audio().playEffect("1 TIME RIGHT PARTICLE.mp3");

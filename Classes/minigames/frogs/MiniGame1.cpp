@@ -88,7 +88,7 @@ void MiniGame1::update() {
 void MiniGame1::chooseLeaf(const Leaf& leaf, Vec2 finger) {
     TapSound();
     addPoints(kPoints);
-    floatPoints(kPoints, finger, FloatingPoints::yellow(0.5f));
+    floatPoints(kPoints, finger, FloatingPoints::after(0.5f));
     switch (leaf.kind) {
         case Leaf::Kind::Sinking:
             leaf.sprite->runAction(sequence(wait(0.2f), hide()));

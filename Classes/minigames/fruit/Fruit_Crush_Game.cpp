@@ -187,7 +187,7 @@ void Fruit_Crush_Game::cutBomb(const Sprite& bomb) {
 
 void Fruit_Crush_Game::scoreCut(int points) {
     addPoints(points);
-    floatPoints(points, *blade_, FloatingPoints::red());
+    floatPoints(points, *blade_, FloatingPoints::atOnce());
 }
 
 void Fruit_Crush_Game::spray(const char* burst, const std::string& picture, Vec2 at) {

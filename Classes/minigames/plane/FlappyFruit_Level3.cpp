@@ -148,7 +148,7 @@ void FlappyFruit_Level3::scorePassedWall() {
     ++wallsPassed_;
     addPoints(kPoints);
     audio().playEffect("Point.mp3");
-    floatPoints(kPoints, marker_->position(), FloatingPoints::red(), course_);
+    floatPoints(kPoints, marker_->position(), FloatingPoints::atOnce(), course_);
     storeBestScore();
 }
 

@@ -109,9 +109,13 @@ void TimedRound::addPoints(int points) {
 }
 
 void TimedRound::floatPoints(int points, Vec2 at, const FloatingPoints& style, Node* layer) {
+    // Gold in a thick dark rim, which reads on sky, water, leaves and kitchen alike.
+    constexpr Color kPointsColour = Color::hex(0xffd84d);
+    constexpr Color kPointsRim = Color::hex(0x5b2a86);
     const Ref<Label> label =
-        addLabel(layer ? *layer : *this, formatText("%+d", points), 70, at, style.color, kPointsZ);
-    label->setOutline(style.outline, 4);
+        addLabel(layer ? *layer : *this, formatText("%+d", points), 70, at, kPointsColour, kPointsZ);
+    label->setOutline(kPointsRim, 6);
+    label->setShadow(Color::hex(0x3a1a5a), {0, -4});
     label->setVisible(!style.waitsHidden);
     label->runAction(
         sequence(wait(style.delay), show(), spawn(moveBy(0.5f, {0, 200}), fadeOut(0.5f)), removeSelf()));

@@ -23,17 +23,13 @@ struct RoundRules {
     bool backKeyStopsMoves = true;
 };
 
-/// How the points just won or lost float up from the play.
+/// When the points just won or lost float up from the play. They look the same in every game.
 struct FloatingPoints {
-    Color color;
-    Color outline;
     float delay;
     bool waitsHidden;
 
-    static constexpr FloatingPoints red() { return {{255, 0, 0}, kWhite, 0.25f, false}; }
-    static constexpr FloatingPoints yellow(float delay) {
-        return {{255, 255, 0}, Color::hex(0xc2620f), delay, true};
-    }
+    static constexpr FloatingPoints atOnce() { return {0.25f, false}; }
+    static constexpr FloatingPoints after(float delay) { return {delay, true}; }
 };
 
 class TimedRound : public Screen {
