@@ -37,6 +37,7 @@ void DragStep::press(Vec2 finger) {
     trayTool_->setVisible(false);
     heldTool_->stopAllActions();
     heldTool_->setVisible(true);
+    heldTool_->setRotation(tool_.inHand.rotation);
     heldTool_->setPosition(finger + tool_.inHand.at);
     BeganAction();
 }

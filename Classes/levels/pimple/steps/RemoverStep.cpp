@@ -10,7 +10,14 @@ constexpr DragTool kRemover{
     .pulseSeconds = 0.5f,
     .cue = Cue::Remover};
 
-constexpr Vec2 kPressingPlaces[kPimpleCount] = {{333, 684}, {304, 486}, {352, 445}, {476, 453}, {373, 508}};
+struct Pressing {
+    Vec2 at;
+    float rotation = 0;
+};
+
+/// On her forehead the spoon is turned over, so that its handle lies in her hair and not across her eye.
+constexpr Pressing kPressings[kPimpleCount] = {
+    {{293, 834}, 180}, {{304, 486}}, {{352, 445}}, {{476, 453}}, {{373, 508}}};
 constexpr float kPressSeconds = 0.6f;
 
 }  // namespace
@@ -23,7 +30,8 @@ void RemoverStep::work(Vec2 tip) {
 
 void RemoverStep::squeeze(int pimple) {
     finishTarget(pimple);
-    setDown(kPressingPlaces[pimple]);
+    setDown(kPressings[pimple].at);
+    heldTool_->setRotation(kPressings[pimple].rotation);
     audio().playEffect("pimple remove.mp3");
     patient().yellowPimple(pimple).runAction(scaleTo(0.5f, 1));
     patient().act({"Pimple_remover_Tool", "Idle"});
@@ -35,6 +43,7 @@ void RemoverStep::squeeze(int pimple) {
 }
 
 void RemoverStep::Panel5Action() {
+    heldTool_->setRotation(0);
     returnTool();
     patient().idleAgainIn(kSlideSeconds);
     CommonToolDone();
