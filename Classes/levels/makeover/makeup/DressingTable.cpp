@@ -18,6 +18,8 @@ DressingTable::DressingTable(Node& level, int productsZ)
     : pager_(createSprite(this, "Pannel_4.png", 25, kArrowsY),
              createSprite(this, "Pannel_3.png", 747, kArrowsY)) {
     createSprite(this, "Pannel_1.png", 385, 96 - kTableDrop, kTableTopZ);
+    furnishings_ = {createSprite(this, "MV_Studio_1.png", 112, 126 - kTableDrop),
+                    createSprite(this, "MV_Studio_2.png", 656, 126 - kTableDrop)};
     pager_.reset(kProductCount);
     Create_pannel_item(level, productsZ);
     Stop_Main_tool_effect();
@@ -74,6 +76,8 @@ void DressingTable::tintBrush(int shade) {
 }
 
 void DressingTable::Stop_Main_tool_effect() {
+    // The lipsticks fill the table from end to end.
+    for (Sprite* furnishing : furnishings_) furnishing->setVisible(product() != Product::Lipstick);
     for (const Item& item : items_) {
         item.sprite->stopAllActions();
         item.sprite->setPosition(item.home);

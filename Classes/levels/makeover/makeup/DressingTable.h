@@ -1,6 +1,7 @@
 // The table along the bottom. It offers one product at a time, and two arrows step from one to the next.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "levels/makeover/makeup/Pager.h"
@@ -47,6 +48,8 @@ private:
 
     Pager pager_;
     std::vector<Item> items_;
+    /// What stands at the two ends while a single product has the table to itself.
+    std::array<Ref<Sprite>, 2> furnishings_;
 };
 
 }  // namespace mira

@@ -16,6 +16,7 @@ ShadeStrip::ShadeStrip()
         thumbnails_[shade] = addChild(make<Sprite>());
         thumbnails_[shade]->setPosition(kPlaces[shade % kShadesToAPage]);
     }
+    sharpener_ = createSprite(this, "MV_Sharpener.png", kPlaces[kShadesToAPage - 1]);
     Create_thumb_items(Product::Lenses);
 }
 
@@ -35,6 +36,7 @@ void ShadeStrip::side_next_prev() {
     for (int shade = 0; shade < shadeCount_; ++shade) {
         if (shade / kShadesToAPage == pager_.page()) thumbnails_[shade]->setVisible(true);
     }
+    sharpener_->setVisible(shadeCount_ % kShadesToAPage == kShadesToAPage - 1);
 }
 
 void ShadeStrip::Hide_all_sideTool() {

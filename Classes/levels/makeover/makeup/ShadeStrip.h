@@ -32,6 +32,8 @@ private:
     Pager pager_;
     std::array<Ref<Sprite>, kMostShades> thumbnails_;
     Ref<Sprite> marker_ = make<Sprite>("select_Effect.png");
+    /// Fills the last place of a page that has a shade too few.
+    Ref<Sprite> sharpener_;
     int shadeCount_ = 0;
 };
 
