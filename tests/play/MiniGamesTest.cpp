@@ -242,14 +242,15 @@ TEST_F(MiniGames, TheLowerEdgeOfEveryTilesPlayButtonOpensItsGame) {
             for (float x = tile->box.centre().x; x < tile->box.right(); ++x) {
                 const engine::Color pixel = frame.at(int(x * float(frame.width) / 768),
                                                      frame.height - 1 - int(y * float(frame.height) / 1024));
-                if (pixel.g > 190 && pixel.r < 140 && pixel.b < 120) {
+                // The button's green or its dark green rim, and not the paler green of the grass.
+                if (pixel.r < 120 && pixel.g > 120 && pixel.b < 110 && pixel.g - pixel.r > 60) {
                     lowest = Vec2{x, y};
                     break;
                 }
             }
         }
         ASSERT_TRUE(lowest);
-        player.tap(*lowest + Vec2{0, 4});
+        player.tap(*lowest + Vec2{0, 1});
         player.waitForScreen(game);
         player.wait(1.5);
         player.back();
