@@ -14,7 +14,7 @@ CACHE = Path(os.environ.get("XDG_CACHE_HOME", Path.home() / ".cache")) / "mira-v
 
 # Each speaker's voice, and how much it is raised. Playing faster lifts pitch and formants together, as a
 # smaller throat does, so Mira and her friend are grown-up voices played a little faster, and spoken slower to match.
-VOICES = {"narrator": ("en_GB-cori-high", 1.0), "mira": ("en_GB-cori-high", 1.3), "friend": ("en_US-ljspeech-medium", 1.24)}
+VOICES = {"narrator": ("en_GB-cori-high", 1.0), "mira": ("en_GB-cori-high", 1.3), "friend": ("en_US-ljspeech-medium", 1.16)}
 EASY_PACE = 0.94
 FASTEST_PACE = 1.25
 SENTENCE_PAUSE = 0.25  # s
