@@ -1,8 +1,12 @@
 """Has a speech recogniser write down a recording, to find lines that come out as something else."""
 
+import hashlib
+import json
+import os
 import re
 from difflib import SequenceMatcher
 from functools import cache
+from pathlib import Path
 
 import numpy
 
@@ -11,6 +15,11 @@ import speech
 
 RECOGNISER = "openai/whisper-small"
 RATE = 16000
+# The game plays a line after a moment's quiet, but a recording starts on its first sound; the recogniser, which
+# was taught on longer speech, tends to lose a first word that comes without any silence before it.
+LEAD = 0.5  # s
+# A name is spelt in many ways, so the recogniser is told how the script spells it, as one would tell a typist.
+NAMES = "Mira"
 NUMBERS = "zero one two three four five six seven eight nine ten".split()
 SPELLINGS = {"colour": "color", "favourite": "favorite", "okay": "ok"}
 
@@ -27,11 +36,37 @@ def recogniser():
     return pipeline("automatic-speech-recognition", model=RECOGNISER, device="cpu")
 
 
-def heard(path):
+def transcribe(path):
     decoded = audio.run(["lame", "--quiet", "--decode", str(path), "-"])
     samples = audio.run(["sox", "-t", "wav", "-", "-t", "f32", "-r", str(RATE), "-c", "1", "-"], decoded)
-    return recogniser()({"raw": numpy.frombuffer(samples, numpy.float32), "sampling_rate": RATE},
-                        generate_kwargs={"language": "en", "task": "transcribe"})["text"]
+    quiet = numpy.zeros(round(LEAD * RATE), numpy.float32)
+    speech_samples = numpy.concatenate([quiet, numpy.frombuffer(samples, numpy.float32), quiet])
+    names = recogniser().tokenizer.get_prompt_ids(NAMES, return_tensors="pt")
+    return recogniser()({"raw": speech_samples, "sampling_rate": RATE},
+                        generate_kwargs={"language": "en", "task": "transcribe", "prompt_ids": names})["text"]
+
+
+def memory_file():
+    return Path(os.environ.get(speech.CACHE_VARIABLE, speech.CACHE)) / "heard.json"
+
+
+@cache
+def memory():
+    """What the recogniser heard in each recording before, by the recording's content, so that a second listen
+    only has to wait for the sounds that were recorded again."""
+    try:
+        return json.loads(memory_file().read_text(encoding="utf-8"))
+    except (OSError, ValueError):
+        return {}
+
+
+def heard(path):
+    key = f"{RECOGNISER} {LEAD} {NAMES} {hashlib.sha256(Path(path).read_bytes()).hexdigest()}"
+    if key not in memory():
+        memory()[key] = transcribe(path)
+        memory_file().parent.mkdir(parents=True, exist_ok=True)
+        memory_file().write_text(json.dumps(memory(), indent=0, sort_keys=True), encoding="utf-8")
+    return memory()[key]
 
 
 def words_matched(said, understood):
