@@ -1,33 +1,82 @@
 """Has a speech recogniser write down a recording, to find lines that come out as something else."""
 
+import hashlib
+import json
+import os
 import re
-import tempfile
 from difflib import SequenceMatcher
+from functools import cache
+from pathlib import Path
+
+import numpy
 
 import audio
 import speech
 
-RECOGNISER = "pocketsphinx_continuous"
+RECOGNISER = "openai/whisper-small"
+RATE = 16000
+# The game plays a line after a moment's quiet, but a recording starts on its first sound; the recogniser, which
+# was taught on longer speech, tends to lose a first word that comes without any silence before it.
+LEAD = 0.5  # s
+# A name is spelt in many ways, so the recogniser is told how the script spells it, as one would tell a typist.
+NAMES = "Mira"
+NUMBERS = "zero one two three four five six seven eight nine ten".split()
+SPELLINGS = {"colour": "color", "favourite": "favorite", "okay": "ok"}
 
 
 def words_of(text):
-    return re.findall(r"[a-z']+", text.lower())
+    """Lower case, with the recogniser's digits and British spellings written as the script writes them."""
+    words = re.findall(r"[a-z0-9']+", text.lower().replace("’", "'").replace("-", ""))
+    return [SPELLINGS.get(word, NUMBERS[int(word)] if word.isdigit() and int(word) <= 10 else word) for word in words]
 
 
-def heard(path, speaker):
-    # The recogniser knows grown-up voices only, so the children are lowered again for it.
-    with tempfile.NamedTemporaryFile(suffix=".wav") as wave:
-        decoded = audio.run(["lame", "--quiet", "--decode", str(path), "-"])
-        audio.run(["sox", "-R", "-t", "wav", "-", "-r", "16000", "-b", "16", wave.name,
-                   "speed", str(1 / speech.VOICES[speaker]), "pad", "0.4", "0.4"], decoded)
-        return audio.run([RECOGNISER, "-infile", wave.name]).decode()
+@cache
+def recogniser():
+    from transformers import pipeline  # pylint: disable=import-outside-toplevel
+    return pipeline("automatic-speech-recognition", model=RECOGNISER, device="cpu")
+
+
+def transcribe(path):
+    decoded = audio.run(["lame", "--quiet", "--decode", str(path), "-"])
+    samples = audio.run(["sox", "-t", "wav", "-", "-t", "f32", "-r", str(RATE), "-c", "1", "-"], decoded)
+    quiet = numpy.zeros(round(LEAD * RATE), numpy.float32)
+    speech_samples = numpy.concatenate([quiet, numpy.frombuffer(samples, numpy.float32), quiet])
+    names = recogniser().tokenizer.get_prompt_ids(NAMES, return_tensors="pt")
+    return recogniser()({"raw": speech_samples, "sampling_rate": RATE},
+                        generate_kwargs={"language": "en", "task": "transcribe", "prompt_ids": names})["text"]
+
+
+def memory_file():
+    return Path(os.environ.get(speech.CACHE_VARIABLE, speech.CACHE)) / "heard.json"
+
+
+@cache
+def memory():
+    """What the recogniser heard in each recording before, by the recording's content, so that a second listen
+    only has to wait for the sounds that were recorded again."""
+    try:
+        return json.loads(memory_file().read_text(encoding="utf-8"))
+    except (OSError, ValueError):
+        return {}
+
+
+def heard(path):
+    key = f"{RECOGNISER} {LEAD} {NAMES} {hashlib.sha256(Path(path).read_bytes()).hexdigest()}"
+    if key not in memory():
+        memory()[key] = transcribe(path)
+        memory_file().parent.mkdir(parents=True, exist_ok=True)
+        memory_file().write_text(json.dumps(memory(), indent=0, sort_keys=True), encoding="utf-8")
+    return memory()[key]
 
 
 def words_matched(said, understood):
     """How many of the words said were understood, in order. "eye shadow" and "eyeshadow" count as the same."""
-    if "".join(said) == "".join(understood):
-        return len(said)
-    return sum(block.size for block in SequenceMatcher(None, said, understood, autojunk=False).get_matching_blocks())
+    matched = 0
+    for tag, said_from, said_to, heard_from, heard_to in SequenceMatcher(None, said, understood,
+                                                                        autojunk=False).get_opcodes():
+        same = "".join(said[said_from:said_to]) == "".join(understood[heard_from:heard_to])
+        matched += said_to - said_from if tag == "equal" or same else 0
+    return matched
 
 
 def hearing(sound, path):
@@ -36,7 +85,8 @@ def hearing(sound, path):
     if not lines:
         return None
     said_text = " ".join(layer.body for layer in lines)
-    said, understood = words_of(said_text), words_of(heard(path, lines[0].source))
+    heard_text = heard(path)
+    said, understood = words_of(said_text), words_of(heard_text)
     matched = words_matched(said, understood)
-    wrong = matched < len(said) or len(understood) > len(said)
-    return len(said), matched, f'"{said_text}" was heard as "{" ".join(understood)}"' if wrong else None
+    wrong = matched < len(said) or "".join(said) != "".join(understood)
+    return len(said), matched, f'"{said_text}" was heard as "{heard_text.strip()}"' if wrong else None

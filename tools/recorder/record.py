@@ -3,6 +3,7 @@
 
 import argparse
 import fnmatch
+import os
 import shutil
 import sys
 from concurrent.futures import ProcessPoolExecutor
@@ -16,7 +17,7 @@ import speech
 
 SOUNDS = Path(__file__).resolve().parents[2] / "assets" / "sounds"
 RECORDINGS = SOUNDS / "recordings"
-PROGRAMS = ["festival", "fluidsynth", "sox", "lame"]
+PROGRAMS = ["fluidsynth", "sox", "lame"]
 
 VOICE_LEVEL = -14  # dB
 EFFECT_LEVEL = -20
@@ -79,10 +80,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("patterns", nargs="*", default=["*"], help="the sounds to take, such as 'Girl_*' (default: all)")
     parser.add_argument("--listen", action="store_true", help="record nothing; list the lines that a recogniser mishears")
-    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--jobs", type=int, default=2, help="how many sounds to record at once")
+    parser.add_argument("--voices", type=Path, help=f"the folder that keeps downloaded voices (default: {speech.CACHE})")
     options = parser.parse_args()
+    if options.voices:
+        os.environ[speech.CACHE_VARIABLE] = str(options.voices.resolve())
 
-    needed = ["sox", "lame", listener.RECOGNISER] if options.listen else PROGRAMS
+    needed = ["sox", "lame"] if options.listen else PROGRAMS
     if missing := [program for program in needed if not shutil.which(program)]:
         return f"not installed: {', '.join(missing)} (see tools/recorder/README.md)"
     try:
@@ -93,9 +97,10 @@ def main():
     if not sounds:
         return "no sound in the script has such a name"
 
+    if options.listen:
+        # One recogniser, which uses every core by itself.
+        return report_hearing(sounds, [listen(sound) for sound in sounds])
     with ProcessPoolExecutor(options.jobs) as pool:
-        if options.listen:
-            return report_hearing(sounds, list(pool.map(listen, sounds)))
         results = pool.map(record, sounds)
         problems = [f"{sound.name}: {problem}" for sound, problem in zip(sounds, results) if problem]
     print(*problems, f"{len(sounds) - len(problems)} of {len(sounds)} sounds are fine", sep="\n")

@@ -1,30 +1,67 @@
-"""The cast's voices, all made from one synthesiser."""
+"""The cast's voices, all made by one synthesiser from voices that are fetched by name."""
 
-import tempfile
+import os
+import re
+from array import array
+from functools import cache
+from pathlib import Path
 
 import audio
 
-# How much each speaker is raised. Playing faster lifts pitch and formants together, as a smaller throat does.
-VOICES = {"narrator": 1.04, "mira": 1.3, "friend": 1.16}
+VOICE_REPOSITORY = "rhasspy/piper-voices"
+CACHE_VARIABLE = "MIRA_VOICES"
+CACHE = Path(os.environ.get("XDG_CACHE_HOME", Path.home() / ".cache")) / "mira-voices"
+
+# Each speaker's voice, and how much it is raised. Playing faster lifts pitch and formants together, as a
+# smaller throat does, so Mira and her friend are grown-up voices played a little faster, and spoken slower to match.
+VOICES = {"narrator": ("en_GB-cori-high", 1.0), "mira": ("en_GB-cori-high", 1.3), "friend": ("en_US-ljspeech-medium", 1.16)}
 EASY_PACE = 0.94
 FASTEST_PACE = 1.25
-PRONUNCIATIONS = {"mira": "((m iy) 1) ((r ax) 0)", "ow": "((aw) 1)"}
+SENTENCE_PAUSE = 0.25  # s
+CALL_LEAP = 300  # cents
+SEED = 17
+# Phonemes for words that the voices would say wrongly.
+PRONUNCIATIONS = {"ow": "ˈaʊ"}
 
 
-def synthesise(words, pace):
-    """The one place that knows the synthesiser."""
-    with tempfile.NamedTemporaryFile(suffix=".wav") as wave:
-        audio.run(["festival", "--batch", "(voice_cmu_us_slt_arctic_hts)",
-                   *(f"(lex.add.entry '(\"{word}\" nil ({sounds})))" for word, sounds in PRONUNCIATIONS.items()),
-                   f"(set! hts_engine_params (cons '(\"-r\" {pace}) hts_engine_params))",
-                   f'(utt.save.wave (utt.synth (Utterance Text "{words}")) "{wave.name}" \'riff)'])
-        return audio.sox([wave.name], ["gain", "-6"])
+@cache
+def voice_files(name):
+    """Fetches a voice by name, such as en_GB-cori-high, unless it was fetched before: its model and its settings."""
+    from huggingface_hub import hf_hub_download  # pylint: disable=import-outside-toplevel
+
+    language, speaker, quality = name.split("-")
+    path = f"{language.split('_')[0]}/{language}/{speaker}/{quality}/{name}.onnx"
+    folder = os.environ.get(CACHE_VARIABLE, CACHE)
+    return tuple(hf_hub_download(VOICE_REPOSITORY, file, cache_dir=folder) for file in (path, path + ".json"))
+
+
+def synthesise(name, words, slowness):
+    """The one place that knows the synthesiser: each sentence, with a pause after it."""
+    import onnxruntime  # pylint: disable=import-outside-toplevel
+    from piper import PiperVoice, SynthesisConfig  # pylint: disable=import-outside-toplevel
+
+    words = re.sub(r"([A-Za-z]+)([!?.,]?)", lambda match: f"[[{PRONUNCIATIONS[match[1].lower()]}{match[2]}]]"
+                   if match[1].lower() in PRONUNCIATIONS else match[0], words)
+    # The voice's randomness starts afresh for each line, so that an unchanged line gives the same file.
+    onnxruntime.set_seed(SEED)
+    speaker = PiperVoice.load(*voice_files(name))
+    settings = SynthesisConfig(length_scale=speaker.config.length_scale * slowness, normalize_audio=False)
+    pause = [0.0] * round(SENTENCE_PAUSE * speaker.config.sample_rate)
+    samples = []
+    for sentence in speaker.synthesize(words, settings):
+        samples += [*(pause if samples else []), *sentence.audio_float_array]
+    return audio.sox(["-t", "f32", "-r", str(speaker.config.sample_rate), "-c", "1", "-"],
+                     data=array("f", samples).tobytes())
 
 
 def say(speaker, words, pace):
-    lift = VOICES[speaker]
-    clip = synthesise(words, pace / lift)
-    return audio.trimmed(audio.processed(clip, "speed", str(lift), "highpass", "110", "treble", "3"))
+    name, lift = VOICES[speaker]
+    clip = audio.trimmed(audio.processed(synthesise(name, words, lift / pace), "speed", str(lift), "highpass", "90"))
+    if re.fullmatch(r"\w+!", words):
+        # A call or a cry leaps up at once and falls away, where a word read out would stay level.
+        length = audio.seconds(clip)
+        clip = audio.processed(clip, "bend", f"0,{CALL_LEAP},0.01", f"0.01,-{CALL_LEAP},{length - 0.02:.3f}")
+    return clip
 
 
 def line(speaker, words, limit):
