@@ -133,10 +133,14 @@ void RewardBoard::DisplayParticle(Vec2 tick) {
 
 void RewardBoard::IncresePoint(int landed) {
     const bool isFirst = coinsToLand_-- == int(reward_.finished.size());
-    for (const int row : reward_.finished) {
-        if (reward_.pace.firstCoinCountsAll ? !isFirst : row != landed) continue;
+    const auto count = [this](int row) {
         points_ += reward_.rows[row].coins;
         percent_ += reward_.rows[row].percent;
+    };
+    if (!reward_.pace.firstCoinCountsAll) {
+        count(landed);
+    } else if (isFirst) {
+        for (const int row : reward_.finished) count(row);
     }
     logDebug("nvjhdfhdf%d", percent_);
     showCount();
