@@ -1,7 +1,10 @@
 // mira-toddler: hands the game to a toddler at some moment of every step of every outing, and checks that it
 // survives.
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -15,7 +18,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mira-toddler [--only OUTING] [--step N] [--seed N] [--rounds N] [--seconds N] [--jobs N]\n"
-    "Each round uses the next seed. Set MIRA_SHOTS to a folder to get a picture of a failure.";
+    "Each round uses the next seed.\n"
+    "Set MIRA_SHOTS to a folder to keep the pictures of each failed visit, in a folder of its own.";
 
 struct Options {
     std::string only;
@@ -69,8 +73,19 @@ void playUntilInterrupted(Player& player, const Visit& visit, engine::Random& ra
     }
 }
 
+/// Where a visit's pictures go, if it takes any: visits that run side by side would otherwise write pictures
+/// of the same names into one folder.
+std::optional<std::filesystem::path> shotFolderOf(const Visit& visit) {
+    const char* shots = std::getenv("MIRA_SHOTS");
+    if (!shots) return std::nullopt;
+    return std::filesystem::path(shots) /
+           engine::formatText("%s-%d-seed%d", visit.outing->name.c_str(), visit.step, visit.seed);
+}
+
 void run(const Visit& visit, int seconds) {
     constexpr int kStepsBetweenPictures = 600;
+    // Only this visit's own process sees the change, as it runs after the fork.
+    if (const auto folder = shotFolderOf(visit)) setenv("MIRA_SHOTS", folder->c_str(), 1);
     Player player;
     engine::Random random(uint64_t(visit.seed) * 1000 + uint64_t(visit.step));
     playUntilInterrupted(player, visit, random);
@@ -103,12 +118,18 @@ int runAll(const Options& options) {
     const auto collectOldest = [&] {
         const auto [child, visit] = running.front();
         running.pop_front();
-        if (succeeded(child)) return;
+        const auto folder = shotFolderOf(visit);
+        if (succeeded(child)) {
+            // Only the pictures of failures are worth keeping.
+            if (folder) std::filesystem::remove_all(*folder);
+            return;
+        }
         ++failures;
         std::cout << engine::formatText(
-                         "FAILED in \"%s\": mira-toddler --only %s --step %d --seed %d --seconds %d",
+                         "FAILED in \"%s\": mira-toddler --only %s --step %d --seed %d --seconds %d%s",
                          visit.outing->walkthrough[visit.step].name.c_str(), visit.outing->name.c_str(),
-                         visit.step, visit.seed, options.seconds)
+                         visit.step, visit.seed, options.seconds,
+                         folder ? ("  (pictures in " + folder->string() + ")").c_str() : "")
                   << std::endl;
     };
     for (const Visit& visit : visits) {
