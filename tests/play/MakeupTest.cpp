@@ -313,6 +313,27 @@ TEST_F(Makeup, ATouchEndingOnAButtonTogglesTheShadesAndToolsFollowOnlyWhileTheyS
     EXPECT_LT(distance(player.waitFor("MV_Bottom_Pan_3.png").centre(), home), 1);
 }
 
+TEST_F(Makeup, TheLastLipstickIsTakenByItsTopUnderTheDimmedArrow) {
+    stepOn(kLipstick);
+    constexpr const char* kLast = "MV_Bottom_Pan_14.png";
+    const SeenNode arrow = player.waitFor("Pannel_3.png");
+    ASSERT_LT(arrow.opacity, 255) << "no product follows the lipsticks";
+    const Rect lipstick = player.waitFor(kLast).box;
+    const Rect top = lipstick.clipped(arrow.box);
+    ASSERT_FALSE(top.isEmpty());
+    player.forget();
+
+    player.press(top.centre());
+    player.slideTo(fingerFor(kLipstick, kLowerLip));
+    EXPECT_GT(distance(player.waitFor(kLast).centre(), lipstick.centre()), 200)
+        << "the lipstick is in the hand";
+    player.release();
+    player.wait(1);
+    EXPECT_LT(distance(player.waitFor(kLast).centre(), lipstick.centre()), 1);
+    EXPECT_EQ(player.timesHeard("Tool Entry & Exit 1.mp3"), 0) << "the dimmed arrow turned nothing";
+    EXPECT_TRUE(player.sees("MV_Bottom_Pan_7.png"));
+}
+
 TEST_F(Makeup, EachLayerKeepsItsShadeAndAStepBackBringsTheFirst) {
     stepOn(kBlush);
     paint(player, kBlush, 0);
