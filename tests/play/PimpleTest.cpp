@@ -149,6 +149,24 @@ TEST_F(PimpleLevel, AfterAScanSheKeepsStillUnderTheIcePackUntilAMaskIsPicked) {
     EXPECT_NE(animation(), "Icepack");
 }
 
+TEST_F(PimpleLevel, UnderTheMasksClockTheBackKeyAsksWhetherToLeave) {
+    playUntil("second reward");
+    ASSERT_TRUE(player.sees("PV_watch.png"));
+    player.back();
+    player.wait(0.3);
+    player.snap("leave question under the clock");
+    EXPECT_TRUE(player.sees("Common_NO.png"));
+    player.back();
+    player.wait(0.1);
+    EXPECT_FALSE(player.sees("Common_NO.png"));
+
+    player.back();
+    tapUntil(player, "Common_yes.png", "Common_yes.png", false);
+    menus::awaitMap(player);
+    EXPECT_EQ(player.coins(), 150);
+    EXPECT_THAT(player.looping(), Not(Contains("Clock Timer.mp3")));
+}
+
 TEST_F(PimpleLevel, TheSwabWaitsForTheLid) {
     playUntil("lid");
     player.press(player.waitFor(kDrySwab.inTray).centre());
