@@ -161,6 +161,24 @@ TEST_F(Makeup, AVisitPaysForEachProductOnce) {
     }
 }
 
+// Coloured bursts follow a second later, when the board stands.
+TEST_F(Makeup, TheBoardGrowsAmongBurstsOfTheirOwnPaleColours) {
+    player.play(makeupWalkthrough(), "done");
+    player.tap(kDone);
+    player.wait(0.1);
+    player.snap("bursts round the growing board");
+    const Image frame = player.driver().picture();
+    int green = 0;
+    constexpr Vec2 kUpperRight{688, 791};
+    for (int y = int(kUpperRight.y) - 120; y < int(kUpperRight.y) + 120; ++y) {
+        for (int x = int(kUpperRight.x) - 120; x < 768; ++x) {
+            const Color c = frame.at(x * frame.width / 768, frame.height - 1 - y * frame.height / 1024);
+            green += c.g > c.r + 40 && c.g > c.b + 40;
+        }
+    }
+    EXPECT_EQ(green, 0) << "the upper right burst is not tinted green";
+}
+
 TEST_F(Makeup, ASkippedBoardTicksBlushAndLipstickAtOnceAndCountsAllWithItsFirstCoin) {
     putOn(player, kLenses, 2);
     stepOn(kLipstick);
