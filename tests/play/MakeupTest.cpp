@@ -343,6 +343,7 @@ TEST_F(Makeup, TheLastLipstickIsTakenByItsTopUnderTheDimmedArrow) {
 
     player.press(top.centre());
     player.slideTo(fingerFor(kLipstick, kLowerLip));
+    player.snap("last lipstick in hand");
     EXPECT_GT(distance(player.waitFor(kLast).centre(), lipstick.centre()), 200)
         << "the lipstick is in the hand";
     player.release();
