@@ -161,6 +161,24 @@ TEST_F(Makeup, AVisitPaysForEachProductOnce) {
     }
 }
 
+// Coloured bursts follow a second later, when the board stands.
+TEST_F(Makeup, TheBoardGrowsAmongBurstsOfTheirOwnPaleColours) {
+    player.play(makeupWalkthrough(), "done");
+    player.tap(kDone);
+    player.wait(0.1);
+    player.snap("bursts round the growing board");
+    const Image frame = player.driver().picture();
+    int green = 0;
+    constexpr Vec2 kUpperRight{688, 791};
+    for (int y = int(kUpperRight.y) - 120; y < int(kUpperRight.y) + 120; ++y) {
+        for (int x = int(kUpperRight.x) - 120; x < 768; ++x) {
+            const Color c = frame.at(x * frame.width / 768, frame.height - 1 - y * frame.height / 1024);
+            green += c.g > c.r + 40 && c.g > c.b + 40;
+        }
+    }
+    EXPECT_EQ(green, 0) << "the upper right burst is not tinted green";
+}
+
 TEST_F(Makeup, ASkippedBoardTicksBlushAndLipstickAtOnceAndCountsAllWithItsFirstCoin) {
     putOn(player, kLenses, 2);
     stepOn(kLipstick);
@@ -311,6 +329,28 @@ TEST_F(Makeup, ATouchEndingOnAButtonTogglesTheShadesAndToolsFollowOnlyWhileTheyS
         << "the applicator that was taken follows once the shades show";
     player.release();
     EXPECT_LT(distance(player.waitFor("MV_Bottom_Pan_3.png").centre(), home), 1);
+}
+
+TEST_F(Makeup, TheLastLipstickIsTakenByItsTopUnderTheDimmedArrow) {
+    stepOn(kLipstick);
+    constexpr const char* kLast = "MV_Bottom_Pan_14.png";
+    const SeenNode arrow = player.waitFor("Pannel_3.png");
+    ASSERT_LT(arrow.opacity, 255) << "no product follows the lipsticks";
+    const Rect lipstick = player.waitFor(kLast).box;
+    const Rect top = lipstick.clipped(arrow.box);
+    ASSERT_FALSE(top.isEmpty());
+    player.forget();
+
+    player.press(top.centre());
+    player.slideTo(fingerFor(kLipstick, kLowerLip));
+    player.snap("last lipstick in hand");
+    EXPECT_GT(distance(player.waitFor(kLast).centre(), lipstick.centre()), 200)
+        << "the lipstick is in the hand";
+    player.release();
+    player.wait(1);
+    EXPECT_LT(distance(player.waitFor(kLast).centre(), lipstick.centre()), 1);
+    EXPECT_EQ(player.timesHeard("Tool Entry & Exit 1.mp3"), 0) << "the dimmed arrow turned nothing";
+    EXPECT_TRUE(player.sees("MV_Bottom_Pan_7.png"));
 }
 
 TEST_F(Makeup, EachLayerKeepsItsShadeAndAStepBackBringsTheFirst) {

@@ -391,6 +391,47 @@ TEST_F(MiniGames, AfterATimeBonusTheHiddenClockEndsTheRound) {
     EXPECT_TRUE(player.sees("00:03"));
 }
 
+TEST_F(MiniGames, AFrogOnAShrinkingLeafFallsToWhereTheFingerLastWas) {
+    constexpr float kFullLeafWidth = 197;
+    constexpr Rect kNextRow{0, 400, 768, 400};
+    enterFromMap();
+    player.play(leafFrogWalkthrough(), kPlay);
+    const auto shrinkingLeafAhead = [&]() -> std::optional<Vec2> {
+        const float frogTop = player.find(kFrog)->box.top();
+        for (const char* green : {"MiniGame3_Block.png", "MiniGame3_Block2.png"}) {
+            for (const SeenNode& leaf : player.findAll(green)) {
+                const bool isAhead = kNextRow.contains(leaf.centre()) && leaf.centre().y > frogTop;
+                if (isAhead && leaf.box.width > 0 && leaf.box.width < kFullLeafWidth - 20)
+                    return leaf.centre();
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<Vec2> leaf;
+    player.waitUntil("a shrinking leaf ahead", [&] {
+        if ((leaf = shrinkingLeafAhead())) return true;
+        hopOn(player);
+        return false;
+    });
+    player.waitUntil("the leaf to grow again", [&] { return !shrinkingLeafAhead(); });
+    player.wait(0.2);
+    const float frogWidth = player.find(kFrog)->box.width;
+
+    // The finger jumps the frog onto the leaf and slides off to a side, where it is let go.
+    player.press(*leaf);
+    player.wait(0.4);
+    const Vec2 lastTouch{leaf->x < 384 ? 650.f : 110.f, 650};
+    player.slideTo(lastTouch);
+    player.release();
+    const float standing = player.find(kFrog)->centre().x;
+    player.waitUntil(
+        "the fall", [&] { return player.find(kFrog)->box.width < frogWidth - 1; }, 6);
+    player.wait(0.12);
+    player.snap("falling from a shrinking leaf");
+    EXPECT_LT(std::abs(player.find(kFrog)->centre().x - lastTouch.x), std::abs(standing - lastTouch.x) - 100)
+        << "the frog leaps towards where the finger was let go";
+}
+
 TEST_F(MiniGames, InputIsOnWhenTheClockEndsARoundDuringAFall) {
     enterFromMap();
     player.play(leafFrogWalkthrough(), kPlay);

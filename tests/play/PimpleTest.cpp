@@ -126,7 +126,7 @@ TEST_F(PimpleLevel, TheNarratorNamesTheGlassesEvenWhenTheyAreAlreadyOff) {
     EXPECT_EQ(player.timesHeard("Remove the broken specs.mp3"), 1);
 }
 
-TEST_F(PimpleLevel, TheSwabDipsAtTheMouthOfTheBottleNotAgainstItsSide) {
+TEST_F(PimpleLevel, TheSwabDipsAboveTheBottleNotAgainstItsSide) {
     playUntil("dip");
     const Vec2 grip = pickUp(player, kDrySwab);
     const Rect bottle = player.waitFor("PV_PanelTool_2.png").box;
@@ -134,7 +134,12 @@ TEST_F(PimpleLevel, TheSwabDipsAtTheMouthOfTheBottleNotAgainstItsSide) {
     player.wait(1);
     EXPECT_TRUE(player.sees(kDrySwab.inHand));
     EXPECT_FALSE(player.sees(kWetSwab.inHand));
-    player.slideTo(Vec2{bottle.centre().x, bottle.top()} + grip);
+    player.release();
+
+    lowerSwabOverBottle(player, 0.6f * bottle.height);
+    player.wait(0.2);
+    player.snap("swab dipping");
+    EXPECT_FALSE(player.sees(kDrySwab.inHand)) << "the swab is on its way into the bottle";
     player.release();
     player.waitFor(kWetSwab.inTray);
 }
@@ -147,6 +152,24 @@ TEST_F(PimpleLevel, AfterAScanSheKeepsStillUnderTheIcePackUntilAMaskIsPicked) {
     EXPECT_EQ(animation(), "Icepack");
     play("mask", "second reward");
     EXPECT_NE(animation(), "Icepack");
+}
+
+TEST_F(PimpleLevel, UnderTheMasksClockTheBackKeyAsksWhetherToLeave) {
+    playUntil("second reward");
+    ASSERT_TRUE(player.sees("PV_watch.png"));
+    player.back();
+    player.wait(0.3);
+    player.snap("leave question under the clock");
+    EXPECT_TRUE(player.sees("Common_NO.png"));
+    player.back();
+    player.wait(0.1);
+    EXPECT_FALSE(player.sees("Common_NO.png"));
+
+    player.back();
+    tapUntil(player, "Common_yes.png", "Common_yes.png", false);
+    menus::awaitMap(player);
+    EXPECT_EQ(player.coins(), 150);
+    EXPECT_THAT(player.looping(), Not(Contains("Clock Timer.mp3")));
 }
 
 TEST_F(PimpleLevel, TheSwabWaitsForTheLid) {

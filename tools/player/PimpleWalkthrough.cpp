@@ -44,10 +44,9 @@ void takeOffGlasses(Player& player) {
     });
 }
 
+// As a child does who follows the arrow: it dips on the way down to the mouth.
 void dipSwab(Player& player) {
-    const Vec2 grip = pickUp(player, kDrySwab);
-    const Rect bottle = player.waitFor("PV_PanelTool_2.png").box;
-    player.slideTo(Vec2{bottle.centre().x, bottle.top()} + grip);
+    lowerSwabOverBottle(player, 0);
     player.release();
     player.wait(0.6);
 }
@@ -125,6 +124,18 @@ Vec2 pickUp(Player& player, const Tool& tool) {
 void bringTo(Player& player, const Tool& tool, const std::string& bone) {
     const Vec2 grip = pickUp(player, tool);
     player.slideTo(placeOf(player, bone) + grip, kOneMove);
+}
+
+void lowerSwabOverBottle(Player& player, float height) {
+    const Tool byItsEnd{kDrySwab.inTray, kDrySwab.handle, kDrySwab.inHand, {kDrySwab.tip.x, 0}};
+    const Vec2 grip = pickUp(player, byItsEnd);
+    const Vec2 end = player.waitFor(byItsEnd.inHand).toWindow.apply(byItsEnd.tip);
+    const Rect bottle = player.waitFor("PV_PanelTool_2.png").box;
+    const float mouth = bottle.top();
+    const float overhead = mouth + 2 * bottle.height;
+    for (const Vec2 place :
+         {Vec2{end.x, overhead}, Vec2{bottle.centre().x, overhead}, Vec2{bottle.centre().x, mouth + height}})
+        player.slideTo(place + grip);
 }
 
 void tapUntil(Player& player, const std::string& image, const std::string& other, bool isToShow) {

@@ -27,6 +27,9 @@ Vec2 placeOf(Player& player, const std::string& bone);
 Vec2 pickUp(Player& player, const Tool& tool);
 /// Picks the tool up and sets its tip on the bone, passing nothing on the way. The finger stays down.
 void bringTo(Player& player, const Tool& tool, const std::string& bone);
+/// Picks the dry swab up and brings it from above the bottle down until its lower end is `height` above the
+/// bottle's mouth, passing nothing on the way. The finger stays down.
+void lowerSwabOverBottle(Player& player, float height);
 /// Taps one picture until the other has come or gone.
 void tapUntil(Player& player, const std::string& image, const std::string& other, bool isToShow);
 /// By the skip button and its Yes, as far as the open reward board.

@@ -164,23 +164,30 @@ std::optional<int> RewardBoard::leave(float stepSeconds) {
     return points_;
 }
 
+namespace {
+
+constexpr const char* kCheer = "rewardparti1.plist";
+constexpr Vec2 kCheerPlaces[] = {{56, 792}, {688, 791}, {64, 225}, {695, 253}};
+
+}  // namespace
+
 void DoneParticle(Node* level, int z, bool isDoubled) {
-    struct Burst {
-        Vec2 at;
+    struct Tint {
         Color start, end;
     };
     constexpr Color kRed = Color::hex(0xff6b6b), kGreen = Color::hex(0x6fd65a),
                     kYellow = Color::hex(0xffd84d), kBlue = Color::hex(0x55b0f2);
-    constexpr Burst kBursts[] = {{{56, 792}, kRed, kRed},
-                                 {{688, 791}, kGreen, kGreen},
-                                 {{64, 225}, kYellow, kWhite},
-                                 {{695, 253}, kBlue, kBlue}};
-    for (const Burst& burst : kBursts) {
-        Ref<ParticleSystem> particles = AddParticle(level, "rewardparti1.plist", burst.at, false, true, z);
-        particles->setStartColor(burst.start);
-        particles->setEndColor(burst.end);
-        if (isDoubled) AddParticle(level, "rewardparti1.plist", burst.at, false, true, z);
+    constexpr Tint kTints[] = {{kRed, kRed}, {kGreen, kGreen}, {kYellow, kWhite}, {kBlue, kBlue}};
+    for (size_t i = 0; i < std::size(kCheerPlaces); ++i) {
+        Ref<ParticleSystem> particles = AddParticle(level, kCheer, kCheerPlaces[i], false, true, z);
+        particles->setStartColor(kTints[i].start);
+        particles->setEndColor(kTints[i].end);
+        if (isDoubled) AddParticle(level, kCheer, kCheerPlaces[i], false, true, z);
     }
+}
+
+void PlainCheer(Node* level, int z) {
+    for (const Vec2 place : kCheerPlaces) AddParticle(level, kCheer, place, false, true, z);
 }
 
 }  // namespace mira

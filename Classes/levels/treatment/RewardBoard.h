@@ -106,5 +106,7 @@ private:
 /// Four bursts, red, green, yellow and blue, round the place where the board is about to appear.
 /// Doubled, each comes with a white one.
 void DoneParticle(Node* level, int z, bool isDoubled = false);
+/// The same four bursts in the pale colours of their own file.
+void PlainCheer(Node* level, int z);
 
 }  // namespace mira

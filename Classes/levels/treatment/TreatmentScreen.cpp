@@ -150,7 +150,11 @@ void TreatmentScreen::openRewardBoard(bool isSkipped) {
     ispopupopen = true;
     Reward offer = reward(isSkipped);
     const float lock = offer.pace.lock.value_or(offer.countSeconds());
-    DoneParticle(this, layout_.cheerZ, layout_.hasDoubleCheer);
+    if (layout_.hasPlainCheer) {
+        PlainCheer(this, layout_.cheerZ);
+    } else {
+        DoneParticle(this, layout_.cheerZ, layout_.hasDoubleCheer);
+    }
     rewardBoard_->open(std::move(offer), isSkipped);
     if (lock > 0) lockInput(lock);
 }

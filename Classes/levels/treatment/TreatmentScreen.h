@@ -51,6 +51,8 @@ struct TreatmentLayout {
     bool hasWordedButtons = false;
     /// Four white bursts join the coloured ones that greet the reward board.
     bool hasDoubleCheer = false;
+    /// The bursts that greet the reward board keep their own pale colours.
+    bool hasPlainCheer = false;
     /// The reward board's OK button cuts off every sound effect.
     bool okHushes = false;
 };

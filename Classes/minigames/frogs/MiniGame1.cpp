@@ -62,8 +62,19 @@ void MiniGame1::Start_Vocal() {
         "Craby the frog wants to save his baby Help him cross the river by jumping on the leaves.mp3");
 }
 
-bool MiniGame1::onPlayTouch(Vec2 finger) {
+bool MiniGame1::onTouchBegan(Vec2 finger) {
     touchPoint_ = finger;
+    return TimedRound::onTouchBegan(finger);
+}
+
+void MiniGame1::onTouchMoved(Vec2 finger) { touchPoint_ = finger; }
+
+void MiniGame1::onTouchEnded(Vec2 finger) {
+    touchPoint_ = finger;
+    TimedRound::onTouchEnded(finger);
+}
+
+bool MiniGame1::onPlayTouch(Vec2 finger) {
     if (frogState_ == Frog::Fallen || frogState_ == Frog::Home) return true;
     if (river_->jumps() == River::kRows && farBank_->boundingBox().contains(finger)) {
         jumpHome();
@@ -111,7 +122,10 @@ void MiniGame1::jumpOnto(const Leaf& leaf) {
     }
     currentLeaf_ = &leaf;
     river_->countJump();
-    if (river_->jumps() == River::kRows) farBank_->runAction(moveBy(0.2f, kBankSlide));
+    if (river_->jumps() == River::kRows) {
+        farBank_->runAction(moveBy(0.2f, kBankSlide));
+        currentLeaf_ = &river_->leafBeforeTheBank();
+    }
 
     // After a bonus leaf the next tap may come in mid-air, and two jumps would add up to a place off the
     // leaf.

@@ -22,6 +22,9 @@ private:
     void Create_PlayArea();
     void Start_Vocal() override;
 
+    bool onTouchBegan(Vec2 finger) override;
+    void onTouchMoved(Vec2 finger) override;
+    void onTouchEnded(Vec2 finger) override;
     bool onPlayTouch(Vec2 finger) override;
     void update() override;
 
@@ -58,7 +61,7 @@ private:
     Frog frogState_ = Frog::Sitting;
     /// Null on the near bank.
     const Leaf* currentLeaf_ = nullptr;
-    /// Where the last touch of play began.
+    /// Where the finger last was, on any touch: a frog that falls leaps there.
     Vec2 touchPoint_;
     Vec2 respawnPoint_;
     int hiddenSeconds_ = kRoundSeconds;

@@ -46,7 +46,8 @@ void DressingTable::Create_pannel_item(Node& level, int z) {
 
 bool DressingTable::stepAt(Vec2 point) {
     Sprite* arrow = pager_.arrowAt(point);
-    if (!arrow || arrow->hasActions() || !pager_.turn(*arrow)) return false;
+    if (!arrow || arrow->hasActions()) return false;
+    pager_.turn(*arrow);
     audio().playEffect("Tool Entry & Exit 1.mp3");
     Next_previous();
     return true;
@@ -62,7 +63,7 @@ void DressingTable::Next_previous() {
 }
 
 const DressingTable::Item* DressingTable::itemAt(Vec2 point) const {
-    // The arrows reach over the tops of the outer lipsticks.
+    // The arrows reach over the tops of the outer lipsticks. One that is dimmed lets the lipstick be taken.
     if (pager_.arrowAt(point)) return nullptr;
     const auto found = std::ranges::find_if(items_, [&](const Item& item) {
         return item.product == product() && item.sprite->boundingBox().contains(point);

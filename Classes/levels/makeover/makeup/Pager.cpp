@@ -15,17 +15,17 @@ void Pager::reset(int pageCount) {
 }
 
 Sprite* Pager::arrowAt(Vec2 point) const {
-    if (next_->boundingBox().contains(point)) return next_;
-    return previous_->boundingBox().contains(point) ? previous_.get() : nullptr;
+    for (Sprite* arrow : {next_.get(), previous_.get()}) {
+        if (arrow->opacity() != kDimmed && arrow->boundingBox().contains(point)) return arrow;
+    }
+    return nullptr;
 }
 
-bool Pager::turn(Sprite& arrow) {
-    if (arrow.opacity() == kDimmed) return false;
+void Pager::turn(Sprite& arrow) {
     page_ += &arrow == next_ ? 1 : -1;
     dimArrows();
     TapSound();
     ScaleInOutEffectOnce(&arrow);
-    return true;
 }
 
 void Pager::dimArrows() {

@@ -12,10 +12,10 @@ public:
     int page() const { return page_; }
     /// Back to the first of this many pages.
     void reset(int pageCount);
-    /// The arrow under the point, whether or not it answers; null for none.
+    /// The arrow under the point, if it answers; null for none or a dimmed one.
     Sprite* arrowAt(Vec2 point) const;
-    /// False when the arrow is dimmed.
-    bool turn(Sprite& arrow);
+    /// One of the two arrows, as arrowAt() found it.
+    void turn(Sprite& arrow);
 
 private:
     void dimArrows();

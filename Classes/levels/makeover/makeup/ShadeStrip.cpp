@@ -45,7 +45,8 @@ void ShadeStrip::Hide_all_sideTool() {
 
 bool ShadeStrip::turnPageAt(Vec2 point) {
     Sprite* arrow = pager_.arrowAt(point);
-    if (!isVisible() || !arrow || !pager_.turn(*arrow)) return false;
+    if (!isVisible() || !arrow) return false;
+    pager_.turn(*arrow);
     side_next_prev();
     return true;
 }

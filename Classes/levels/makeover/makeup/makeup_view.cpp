@@ -20,7 +20,8 @@ constexpr TreatmentLayout kLayout{.burstZ = 100,
                                   .openStep = 0,
                                   .backStep = Board::kStepSeconds,
                                   .closeLock = 0,
-                                  .hasPressEffects = true};
+                                  .hasPressEffects = true,
+                                  .hasPlainCheer = true};
 
 }  // namespace
 

@@ -8,8 +8,9 @@ constexpr DragTool kSwab{.inTray = {"PV_PanelTool_3.png", lowered({513, 131})},
                          .inHand = {"PV_moveing_bud.png", {0, 30}},
                          .tip = {0, 80},
                          .cue = Cue::OpenLid};
-/// The swab's stand-in lies across the air just above the bottle's mouth, where a swab brought to it dips.
-constexpr Vec2 kSwabAtMouth = lowered({345, 360});
+/// The swab's stand-in lies across the air above the bottle and to its left: a swab brought down over the
+/// bottle dips before it reaches the mouth.
+constexpr Vec2 kSwabAbove = lowered({269, 474});
 constexpr const char* kWetInTray = "PV_alkohol_buds.png";
 constexpr const char* kWetInHand = "PV_moveing_bud1.png";
 
@@ -23,7 +24,7 @@ AlcoholStep::AlcoholStep(PimpleView& level)
     : DragStep(level, kSwab, kFaceSpots),
       bottle_(layOnTray(kBottle)),
       cap_(createSprite(bottle_, "PV_Panel_cap.png", {80, 215})),
-      dippingSwab_(createSprite(this, kSwab.inTray.file, kSwabAtMouth, kToolZ)) {
+      dippingSwab_(createSprite(this, kSwab.inTray.file, kSwabAbove, kToolZ)) {
     dippingSwab_->setAnchor({1, 0.5f});
     dippingSwab_->setVisible(false);
 }

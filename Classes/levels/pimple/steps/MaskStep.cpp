@@ -4,7 +4,9 @@ namespace mira {
 namespace {
 
 constexpr int kMaskCount = 6;
-constexpr int kClockZ = 150;
+/// Under the bar, whose question to leave the level the back key may open while the clock goes round: the
+/// watch hangs where its buttons are.
+constexpr int kClockZ = 101;
 /// At full size the outer two masks would be half off the window.
 constexpr float kChooserScale = 0.83f;
 
@@ -64,8 +66,7 @@ void MaskStep::openBox() {
 
 void MaskStep::putOnMask(int number) {
     TapSound();
-    ispopupopen = true;       // Until the reward board, which follows the clock, is closed.
-    level_.DisableKeyBack();  // Its question would open under the clock, where nobody can answer it.
+    ispopupopen = true;  // Until the reward board, which follows the clock, is closed.
     level_.Touch_Method(kClockStartsAfter + kClockTurnSeconds + kAdmiringSeconds);
     chooser_->setScale(0);
     patient().act({"Idle_EB"});
@@ -91,7 +92,6 @@ void MaskStep::Panel8Action() {
 
 void MaskStep::ViewDone() {
     patient().LaughAnimation();
-    level_.EnableKeyBack();
     level_.CallReward();
 }
 
