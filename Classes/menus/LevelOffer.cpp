@@ -6,10 +6,13 @@
 namespace mira {
 namespace {
 
+/// Each bubble lies beside the marker of the level it sells. The markers of levels 3 and 4 lie where the card
+/// would otherwise cover them or their padlocks, so those two bubbles stand over the pond and beside the blue
+/// house.
 constexpr LevelOffer kOffers[kLevelCount - 1] = {
     {{.coins = 180, .diamonds = 0}, "popup3.png", "Level 2", {134, 385}, 0.9f},
-    {{.coins = 500, .diamonds = 20}, "leg.png", "Level 3", {400, 475}, 0.9f},
-    {{.coins = 1000, .diamonds = 40}, "Pimple.png", "Level 4", {322, 530}, 0.8f},
+    {{.coins = 500, .diamonds = 20}, "leg.png", "Level 3", {590, 275}, 0.9f},
+    {{.coins = 1000, .diamonds = 40}, "Pimple.png", "Level 4", {138, 585}, 0.8f},
     {{.coins = 2000, .diamonds = 80}, "makeup.png", "Level 5", {522, 861}, 0.75f},
     {{.coins = 3000, .diamonds = 150}, "dressup.png", "Level 6", {308, 820}, 0.67f},
 };

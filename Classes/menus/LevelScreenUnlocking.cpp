@@ -11,6 +11,10 @@ namespace {
 constexpr Vec2 kArrowAbove[kLevelCount] = {{322, 115},    {196, 327}, {392, 421},
                                            {321, 670.4f}, {516, 821}, {293, 785}};
 constexpr int kHintWanted = 1;
+/// The confetti bursts out from behind her portrait and the banner, so that it never hides her face or the
+/// words.
+constexpr int kConfettiZ = 1;
+constexpr int kPortraitZ = 2;
 
 constexpr const char* kShortOfCoins = "Oh! You are out of coins. Want to exchange the diamonds with coins?";
 constexpr const char* kShortOfDiamonds = "You're not having enough diamonds.Want to buy more?";
@@ -107,8 +111,8 @@ void LevelScreen::CreateLevel_Popup() {
     const Ref<Sprite> rays = createBackground(celebration_, "LevelUp_2.png");
     rays->setScale(0);
     rays->runAction(sequence(wait(1.2f), scaleTo(1, 1), rotateBy(2, -720)));
-    popUp(*createSprite(celebration_, "LevelUp_3.png", {384, 560}), kWindowCentre);
-    popUp(*createSprite(celebration_, "LevelUp_4.png", {384, 300}), {384, 385});
+    popUp(*createSprite(celebration_, "LevelUp_3.png", {384, 560}, kPortraitZ), kWindowCentre);
+    popUp(*createSprite(celebration_, "LevelUp_4.png", {384, 300}, kPortraitZ), {384, 385});
 
     audio().playEffect("Level up particle.mp3");
     scheduleOnce(&LevelScreen::displayparticle, 1.4f);
@@ -116,7 +120,8 @@ void LevelScreen::CreateLevel_Popup() {
 }
 
 void LevelScreen::displayparticle() {
-    AddParticle(celebration_, "levelupparti.plist", kWindowCentre, /*stop=*/false, /*autoRemove=*/true, 0);
+    AddParticle(celebration_, "levelupparti.plist", kWindowCentre, /*stop=*/false, /*autoRemove=*/true,
+                kConfettiZ);
 }
 
 void LevelScreen::IsLevelPopupOpenFalse() {

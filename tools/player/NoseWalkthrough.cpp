@@ -10,7 +10,7 @@ using namespace treatment;
 
 constexpr Tool kIceBag{"Noseview_paneltool2.png", "Noseview_paneltool2_1.png", {115, 80}};
 constexpr Tool kXRay{"Noseview_paneltool3.png", "Noseview_xray1.png", {132, 107}};
-constexpr Tool kSyringe{"Noseview_paneltool4.png", "noseview_injection1.png", {313, 38}};
+constexpr Tool kSyringe{"Noseview_paneltool4.png", "noseview_injection1.png", {313, 148}};
 constexpr Tool kCloth{"Noseview_paneltool5.png", "Noseview_paneltool5_2.png", {132, 125}};
 constexpr Tool kLamp{"Noseview_Lamp.png", "Noseview_Lamp.png", {54, 132}};
 constexpr Tool kCottonBud{"Noseview2_paneltool1.png", "Noseview2_Usetool1.png", {36, 198}};
@@ -60,9 +60,15 @@ void takeOffGlasses(Player& player) {
     player.wait(0.8);
 }
 
+// On the plunger's end, where the arrow points, once the syringe is at rest.
 void pushPlunger(Player& player) {
-    hintPoint(player);
-    for (int push = 1; push <= 4; ++push) player.tap("noseview_injection" + std::to_string(push) + ".png");
+    const Vec2 plunger = hintPoint(player);
+    player.snap("the hint");
+    for (int push = 1; push <= 4; ++push) {
+        player.waitFor("noseview_injection" + std::to_string(push) + ".png");
+        player.waitForInput();
+        player.tap(plunger);
+    }
 }
 
 // It pulses about its head, at one end, so its picture never comes to rest.

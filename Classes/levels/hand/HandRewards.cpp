@@ -20,9 +20,10 @@ constexpr ToolPicture kNoticePictures[kToolCount] = {
 /// The last stage's pictures are tall, and are flattened to fit their cards.
 constexpr float kFlattened = 2.0f / 3;
 
+/// The x-ray stands upright, so that its corner stays clear of its price.
 constexpr RewardRow kRewards[kToolCount] = {
     {.picture = {"phase2_panel_tool_1.png", {192, 759}, 0.5f}, .coins = 20, .percent = 25},
-    {.picture = {"phase2_panel_tool_2.png", {505, 759}, 0.5f, 30}, .coins = 20, .percent = 25},
+    {.picture = {"phase2_panel_tool_2.png", {505, 759}, 0.5f}, .coins = 20, .percent = 25},
     {.picture = {"phase2_panel_tool_3.png", {192, 580}, 0.45f}, .coins = 20, .percent = 25},
     {.picture = {"phase2_panel_tool_4.png", {505, 580}, 0.6f, 40}, .coins = 20, .percent = 25},
     {.picture = {"phase2_panel_tool_5.png", {198, 765}, 0.4f, 30}, .coins = 40, .percent = 34},

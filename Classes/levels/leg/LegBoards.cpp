@@ -18,7 +18,8 @@ constexpr RewardRow kOpeningRewards[] = {
 };
 constexpr RewardRow kOperationRewards[] = {
     {.picture = {"Pannl_items6.png", {198, 756}, 0.25f}, .coins = 10, .percent = 50},
-    {.picture = {"Pannl_items7.png", {507, 763}, 0.25f}, .coins = 30, .percent = 50},
+    // The grabber is long and slim, and only reads as one at a larger size than the tube beside it.
+    {.picture = {"Pannl_items7.png", {507, 763}, 0.38f}, .coins = 30, .percent = 50},
 };
 constexpr RewardRow kDressingRewards[] = {
     {.picture = {"Pannl_items8.png", {198, 756}, 0.4f}, .coins = 20, .percent = 35},

@@ -67,6 +67,8 @@ constexpr Vec2 kGlassesOnFace{378, 655};
 /// Both lenses, and the arrow beside them.
 constexpr Rect kGlassesTarget{150, 585, 390, 140};
 constexpr int kLastPlungerPicture = 5;
+/// Above the plunger's end, which lies below her cheek, so that the arrow stays clear of her eyes.
+constexpr Vec2 kPlungerHint{150, 570};
 constexpr Vec2 kLampWaiting{696, 641};
 constexpr Vec2 kLampSlide{-500, 0};
 
@@ -215,7 +217,7 @@ void Noseview::placeInjection() {
     plunger_ = 1;
     dragTool().runAction(sequence(moveTo(0.2f, {205, 644}), moveTo(1, {222, 644})));
     hints().HideArrowHint();
-    hints().ShowArrowHint({230, 707}, kPointsDown, 1.2f, Bounce::Up);
+    hints().ShowArrowHint(kPlungerHint, kPointsDown, 1.2f, Bounce::Up);
     playLater(2, "Be careful.mp3", 1.02f);
     CommonToolDone();
     react("Cry");

@@ -16,12 +16,14 @@ constexpr ToolPicture kSoothingCards[] = {
     {"PV_PanelTool_9.png", {252, 503}, 0.3f},
 };
 
+/// The two swabs show how each was used, one wet from the bottle and one with both ends soiled, and the
+/// bottle and the spoon are drawn a little smaller than on their trays, so that no picture covers a price.
 constexpr RewardRow kCleaningRows[] = {
-    {.picture = {"PV_PanelTool_2.png", {204, 765}, 0.5f}, .coins = 25, .percent = 15},
-    {.picture = {"PV_moveing_bud.png", {514, 767}, 0.5f, 30}, .coins = 25, .percent = 15},
+    {.picture = {"PV_PanelTool_2.png", {204, 765}, 0.45f}, .coins = 25, .percent = 15},
+    {.picture = {"PV_alkohol_buds.png", {514, 767}, 0.5f, 30}, .coins = 25, .percent = 15},
     {.picture = {"PV_PanelTool_4.png", {196, 587}, 0.2f}, .coins = 25, .percent = 15},
-    {.picture = {"PV_PanelTool_5.png", {515, 592}, 0.6f, 40}, .coins = 25, .percent = 15},
-    {.picture = {"PV_moveing_bud.png", {206, 408}, 0.5f, 30}, .coins = 50, .percent = 40},
+    {.picture = {"PV_PanelTool_5.png", {515, 592}, 0.55f, 40}, .coins = 25, .percent = 15},
+    {.picture = {"PV_drt_bud3.png", {206, 408}, 0.5f, 30}, .coins = 50, .percent = 40},
 };
 constexpr RewardRow kSoothingRows[] = {
     {.picture = {"PV_PanelTool_7.png", {210, 763}, 0.3f}, .coins = 100, .percent = 60},

@@ -17,7 +17,8 @@ constexpr RewardRow kRewards[kProductCount] = {
     {.picture = {"MV_Bottom_Pan_2.png", {196, 584}, 0.5f}, .coins = 80, .percent = kShare},
     {.picture = {"MV_Bottom_Pan_4.png", {515, 592}, 0.45f}, .coins = 70, .percent = kShare},
     {.picture = {"MV_Bottom_Pan_5.png", {206, 408}, 0.45f}, .coins = 80, .percent = kShare},
-    {.picture = {"MV_Bottom_Pan_7.png", {514, 390}, 0.5f}, .coins = 80, .percent = kShare},
+    // The lipstick is tall, and stands a little above the middle of its card to keep clear of its price.
+    {.picture = {"MV_Bottom_Pan_7.png", {514, 401}, 0.5f}, .coins = 80, .percent = kShare},
 };
 
 constexpr RewardPace kFullPace{.showsLastCount = true};
