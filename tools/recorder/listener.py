@@ -18,8 +18,6 @@ RATE = 16000
 # The game plays a line after a moment's quiet, but a recording starts on its first sound; the recogniser, which
 # was taught on longer speech, tends to lose a first word that comes without any silence before it.
 LEAD = 0.5  # s
-# A name is spelt in many ways, so the recogniser is told how the script spells it, as one would tell a typist.
-NAMES = "Mira"
 NUMBERS = "zero one two three four five six seven eight nine ten".split()
 SPELLINGS = {"colour": "color", "favourite": "favorite", "okay": "ok"}
 
@@ -41,9 +39,9 @@ def transcribe(path):
     samples = audio.run(["sox", "-t", "wav", "-", "-t", "f32", "-r", str(RATE), "-c", "1", "-"], decoded)
     quiet = numpy.zeros(round(LEAD * RATE), numpy.float32)
     speech_samples = numpy.concatenate([quiet, numpy.frombuffer(samples, numpy.float32), quiet])
-    names = recogniser().tokenizer.get_prompt_ids(NAMES, return_tensors="pt")
+    # Told nothing of the words or names to expect, it hears a line as a child who has never heard it would.
     return recogniser()({"raw": speech_samples, "sampling_rate": RATE},
-                        generate_kwargs={"language": "en", "task": "transcribe", "prompt_ids": names})["text"]
+                        generate_kwargs={"language": "en", "task": "transcribe"})["text"]
 
 
 def memory_file():
@@ -61,7 +59,7 @@ def memory():
 
 
 def heard(path):
-    key = f"{RECOGNISER} {LEAD} {NAMES} {hashlib.sha256(Path(path).read_bytes()).hexdigest()}"
+    key = f"{RECOGNISER} {LEAD} {hashlib.sha256(Path(path).read_bytes()).hexdigest()}"
     if key not in memory():
         memory()[key] = transcribe(path)
         memory_file().parent.mkdir(parents=True, exist_ok=True)
