@@ -21,7 +21,7 @@ void writeOn(Sprite& button, const char* blankImage, const char* textKey, float 
 
 Question::Question(const std::string& textKey, float textWidth) {
     setScale(0);
-    createBackground(this, "PopUp_Bg.png");
+    addVeil(this);
     createBackground(this, "Common_Skip_panel.png");
     yes_ = createSprite(this, "Common_yes.png", {250, 218});
     no_ = createSprite(this, "Common_NO.png", {534, 218});

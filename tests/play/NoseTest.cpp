@@ -10,7 +10,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-constexpr const char* kRewardBoard = "common_panel.png";
+/// Every reward board has it, whatever its size.
+constexpr const char* kCaption = "common_reward_02.png";
+constexpr const char* kRewardBoard = kCaption;
 constexpr const char* kNoticeBoard = "common_Notice_popup.png";
 constexpr const char* kQuestion = "Common_Skip_panel.png";
 constexpr const char* kPlasterBox = "Noseview4_paneltool4.png";
@@ -64,6 +66,25 @@ protected:
     }
 
     size_t ticks() { return player.findAll("common_right.png").size(); }
+
+    /// Steps on while the condition holds, and fails at any frame where a corner of the window is left
+    /// undimmed. The board itself may reach the edges as it wobbles, but never the corners.
+    void expectVeiledCornersWhile(const Player::Condition& condition) {
+        constexpr Vec2 kCorners[] = {{2, 2}, {766, 2}, {2, 1022}, {766, 1022}};
+        for (int frame = 0; condition(); ++frame) {
+            const engine::Image picture = player.driver().picture();
+            for (const Vec2 corner : kCorners) {
+                const engine::Color pixel =
+                    picture.at(int(corner.x * float(picture.width) / 768),
+                               picture.height - 1 - int(corner.y * float(picture.height) / 1024));
+                // Even white stays this dark under the veil's purple.
+                EXPECT_TRUE(pixel.r < 140 && pixel.g < 120)
+                    << "bare at (" << corner.x << ", " << corner.y << ") in frame " << frame;
+            }
+            player.wait(1.0 / 60);
+        }
+    }
+
     std::vector<std::string> miraWears() { return player.find("Girl.json").value().slots; }
 };
 
@@ -135,6 +156,17 @@ TEST_F(Nose, ClosingASkippedBoardPaysNothingAndPlayGoesOn) {
     EXPECT_FALSE(player.sees("Setting_close.png"));
     play("reward 1", "cotton bud");
     EXPECT_EQ(player.coins(), 110);
+}
+
+TEST_F(Nose, TheVeilCoversTheWholeWindowWhileTheBoardGrowsAndShrinks) {
+    start();
+    play("glasses", "x-ray");
+    treatment::skipStage(player);
+    player.waitUntil(
+        "the board", [&] { return player.sees(kCaption); }, 1);
+    expectVeiledCornersWhile([&] { return !player.isInputOn(); });
+    player.tap("common_OK.png");
+    expectVeiledCornersWhile([&] { return player.sees(kCaption); });
 }
 
 TEST_F(Nose, ABoardPaysItsFullCountOnceHoweverItIsHammered) {

@@ -4,7 +4,7 @@ namespace mira {
 
 Board::Board(const std::string& panel) {
     setScale(0);
-    createSprite(this, "PopUp_Bg.png", kWindowCentre);
+    addVeil(this);
     createSprite(this, panel, kWindowCentre);
 }
 

@@ -9,4 +9,5 @@
 #include "shell/Common/Prelude.h"
 #include "shell/Common/SettingKeys.h"
 #include "shell/Common/SkeletonFunctions.h"
+#include "shell/Common/Veil.h"
 #include "shell/Common/Wallet.h"

@@ -1,0 +1,26 @@
+// The dim cover behind a popup.
+#pragma once
+
+#include "shell/Common/Prelude.h"
+
+namespace mira {
+
+/// Spans the whole window whatever the scale of the popup that holds it, so that a popup growing in or
+/// shrinking away never leaves the window's edges bare. It is drawn only while the popup is.
+class Veil : public Sprite {
+public:
+    Veil();
+
+protected:
+    void onEnter() override;
+    /// The popup's own scale has changed by now, in every step, and drawing comes after.
+    void update() override { fit(); }
+
+private:
+    void fit();
+};
+
+/// A veil at the back of `popup`.
+Ref<Veil> addVeil(Node* popup);
+
+}  // namespace mira
