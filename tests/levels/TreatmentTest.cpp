@@ -39,11 +39,23 @@ protected:
     Treatment() { run(1.1f); }
 
     void tapOk() {
-        constexpr Vec2 kOk{395, 55};
-        dispatcher().touchDown(kOk);
-        dispatcher().touchUp(kOk);
+        const Vec2 ok = centreOf("common_OK.png", *scene);
+        dispatcher().touchDown(ok);
+        dispatcher().touchUp(ok);
         step(2);
     }
+
+    /// Of the first picture of that name under the node; the board moves its button to fit its cards.
+    static Vec2 centreOf(const std::string& image, const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (sprite && sprite->image() == image) return sprite->worldBox().centre();
+        for (const Ref<Node>& child : node.children()) {
+            const Vec2 found = centreOf(image, *child);
+            if (found != kNowhere) return found;
+        }
+        return kNowhere;
+    }
+    static constexpr Vec2 kNowhere{-1, -1};
 
     void hammer(float seconds) {
         for (int i = 0; i < int(seconds * kStepsPerSecond / 2); ++i) {

@@ -5,7 +5,7 @@ namespace mira {
 Board::Board(const std::string& panel) {
     setScale(0);
     addVeil(this);
-    createSprite(this, panel, kWindowCentre);
+    panel_ = createSprite(this, panel, kWindowCentre);
 }
 
 void Board::close(float stepSeconds) {

@@ -43,6 +43,11 @@ protected:
     static Ref<Sprite> addPicture(Node* parent, const ToolPicture& picture);
     Ref<Sprite> addCloseButton(const std::string& file, Vec2 position);
     bool isPressed(const Node& button, Vec2 windowPoint) const;
+
+    Sprite& panel() const { return *panel_; }
+
+private:
+    Ref<Sprite> panel_;
 };
 
 }  // namespace mira

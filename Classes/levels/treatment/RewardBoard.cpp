@@ -19,6 +19,12 @@ constexpr Card kCards[] = {
     {.frame = {537, 390}, .coin = {551, 332}, .tick = {626, 339}, .label = {467, 331}},
 };
 
+/// A panel for each number of rows of cards, one to three.
+constexpr const char* kPanels[] = {"common_panel_one_row.png", "common_panel_two_rows.png",
+                                   "common_panel.png"};
+constexpr float kRowPitch = 178;
+constexpr Vec2 kCloseAt{700, 940};
+
 constexpr const char* kCoin = "Common_Coins.png";
 constexpr Color kCoinTextColor{187, 119, 18};
 constexpr float kIconScale = 0.9f;
@@ -56,26 +62,39 @@ std::vector<int> firstRows(int count) {
 }
 
 RewardBoard::RewardBoard()
-    : Board("common_panel.png"),
-      okButton_(createSprite(this, "common_OK.png", 395, 55)),
-      closeButton_(addCloseButton("Setting_close.png", {700, 940})),
+    : Board(kPanels[std::size(kPanels) - 1]),
+      foot_(addChild(make<Node>())),
+      okButton_(createSprite(foot_, "common_OK.png", 395, 55)),
+      closeButton_(addCloseButton("Setting_close.png", kCloseAt)),
       cards_(addChild(make<Node>(), kCardsZ)) {
-    createSprite(this, "common_reward_02.png", 395, 234);
-    createCounter();
+    createFoot();
+    fitToRows(int(std::size(kPanels)));
 }
 
-void RewardBoard::createCounter() {
+void RewardBoard::createFoot() {
     constexpr Vec2 kTrack{375, 167};
     // The fill starts beside the coin that is drawn on the track's left end.
     constexpr Vec2 kFillFromTrack{29, 0};
-    createSprite(this, "common_Progreess_01.png", kTrack);
-    progress_ = addChild(make<ProgressTimer>("common_Progreess_02.png"));
+    createSprite(foot_, "common_reward_02.png", 395, 234);
+    createSprite(foot_, "common_Progreess_01.png", kTrack);
+    progress_ = foot_->addChild(make<ProgressTimer>("common_Progreess_02.png"));
     progress_->setPosition(kTrack + kFillFromTrack);
     // The two numbers grow away from each other, however many digits they have.
-    pointsLabel_ = addLabel(this, "0", 27, {380, 173});
+    pointsLabel_ = addLabel(foot_, "0", 27, {380, 173});
     pointsLabel_->setAnchor({1, 0.5f});
-    totalLabel_ = addLabel(this, "", 27, {384, 173});
+    totalLabel_ = addLabel(foot_, "", 27, {384, 173});
     totalLabel_->setAnchor({0, 0.5f});
+}
+
+void RewardBoard::fitToRows(int rows) {
+    rows = std::clamp(rows, 1, int(std::size(kPanels)));
+    // Each missing row takes half its height off the top and half off the bottom.
+    const Vec2 shortening{0, kRowPitch * float(int(std::size(kPanels)) - rows) / 2};
+    panel().setImage(kPanels[rows - 1]);
+    cards_->setPosition(-shortening);
+    closeButton_->setPosition(kCloseAt - shortening);
+    foot_->setPosition(shortening);
+    counterCoin_ = kCounterCoin + shortening * 2;
 }
 
 void RewardBoard::open(Reward reward, bool isSkipped) {
@@ -99,6 +118,7 @@ void RewardBoard::layOutCards() {
     cards_->removeAllChildren();
     ticks_.clear();
     flyingCoins_.clear();
+    fitToRows(int(reward_.rows.size() + 1) / 2);
     int total = 0;
     for (size_t i = 0; i < reward_.rows.size(); ++i) {
         const RewardRow& row = reward_.rows[i];
@@ -121,7 +141,7 @@ void RewardBoard::FillProgreess() {
         const float delay = reward_.tickWait(place);
         ticks_[row]->runAction(sequence(wait(delay), scaleTo(reward_.pace.tickGrowth, kTickScale),
                                         call([this, row] { DisplayParticle(kCards[row].tick); })));
-        flyingCoins_[row]->runAction(sequence(wait(delay), show(), moveTo(kFlightSeconds, kCounterCoin),
+        flyingCoins_[row]->runAction(sequence(wait(delay), show(), moveTo(kFlightSeconds, counterCoin_),
                                               hide(), call([this, row] { IncresePoint(row); })));
     }
 }

@@ -9,7 +9,8 @@
 namespace mira {
 
 /// One card of the board. There is room for six, in rows of two; the first pair's pictures belong at about
-/// (204, 765) and (514, 767), and the rows are 178 apart.
+/// (204, 765) and (514, 767), and the rows are 178 apart. A board with fewer rows is that much shorter, and
+/// moves its cards down to its top.
 struct RewardRow {
     ToolPicture picture;
     int coins = 0;
@@ -79,13 +80,17 @@ public:
 private:
     friend struct Reward;
 
-    void createCounter();
+    void createFoot();
     void layOutCards();
+    /// Makes the board as tall as its rows of cards, about the window's centre.
+    void fitToRows(int rows);
     void FillProgreess();
     void DisplayParticle(Vec2 tick);
     void IncresePoint(int landed);
     void showCount();
 
+    /// The caption, the counter and OK, which sit below the cards.
+    Ref<Node> foot_;
     Ref<Sprite> okButton_;
     Ref<Sprite> closeButton_;
     /// Holds all that belongs to one opening.
@@ -97,6 +102,8 @@ private:
     Ref<Label> totalLabel_;
 
     Reward reward_;
+    /// Where the coins fly to, in the cards' coordinates.
+    Vec2 counterCoin_;
     bool isOnOffer_ = false;
     int coinsToLand_ = 0;
     int points_ = 0;
