@@ -12,9 +12,11 @@ namespace {
 constexpr RewardRow kOpeningRewards[] = {
     {.picture = {"Pannl_items1.png", {198, 756}, 0.4f}, .coins = 50, .percent = 20},
     {.picture = {"Pannl_items2.png", {507, 763}, 0.4f}, .coins = 50, .percent = 20},
-    {.picture = {"Pannl_items3.png", {194, 583}, 0.3f}, .coins = 50, .percent = 20},
-    {.picture = {"Pannl_items4.png", {506, 581}, 0.3f}, .coins = 90, .percent = 20},
-    {.picture = {"Pannl_items5.png", {196, 406}, 0.3f}, .coins = 100, .percent = 20},
+    // The scalpel and the two tongs are long and slim, and only read as what they are at the width of their
+    // card.
+    {.picture = {"Pannl_items3.png", {194, 583}, 0.55f}, .coins = 50, .percent = 20},
+    {.picture = {"Pannl_items4.png", {506, 581}, 0.55f}, .coins = 90, .percent = 20},
+    {.picture = {"Pannl_items5.png", {196, 406}, 0.55f}, .coins = 100, .percent = 20},
 };
 constexpr RewardRow kOperationRewards[] = {
     {.picture = {"Pannl_items6.png", {198, 756}, 0.25f}, .coins = 10, .percent = 50},

@@ -16,13 +16,14 @@ constexpr NoseStep kSteps[] = {
 };
 
 constexpr ToolPicture kNotices[] = {
-    {"Noseview3_paneltool1.png", {257, 683}, 0.3f},
+    // The tweezers are long and slim, and only read as tweezers at the width of their card.
+    {"Noseview3_paneltool1.png", {257, 683}, 0.5f},
     {"Noseview3_paneltool2.png", {510, 684}, 0.4f, 30},
     {"Noseview3_paneltool3.png", {252, 503}, 0.5f},
 };
 
 constexpr RewardRow kRewards[] = {
-    {.picture = {"Noseview3_paneltool1.png", {204, 765}, 0.3f}, .coins = 30, .percent = 33},
+    {.picture = {"Noseview3_paneltool1.png", {204, 765}, 0.5f}, .coins = 30, .percent = 33},
     {.picture = {"Noseview3_paneltool2.png", {514, 767}, 0.4f}, .coins = 30, .percent = 33},
     {.picture = {"Noseview3_paneltool3.png", {196, 587}, 0.5f}, .coins = 30, .percent = 33},
 };

@@ -7,7 +7,7 @@ namespace {
 
 constexpr ToolPicture kCleaningCards[] = {
     {"PV_PanelTool_2.png", {257, 683}, 0.5f},     {"PV_moveing_bud.png", {510, 684}, 0.5f, 30},
-    {"PV_PanelTool_4.png", {252, 503}, 0.2f},     {"PV_PanelTool_5.png", {513, 508}, 0.6f, 40},
+    {"PV_PanelTool_4.png", {252, 503}, 0.42f},    {"PV_PanelTool_5.png", {513, 508}, 0.6f, 40},
     {"PV_moveing_bud.png", {258, 328}, 0.5f, 30},
 };
 constexpr ToolPicture kSoothingCards[] = {
@@ -18,10 +18,11 @@ constexpr ToolPicture kSoothingCards[] = {
 
 /// The two swabs show how each was used, one wet from the bottle and one with both ends soiled, and the
 /// bottle and the spoon are drawn a little smaller than on their trays, so that no picture covers a price.
+/// The laser pen is long and slim, and fills the width of its card.
 constexpr RewardRow kCleaningRows[] = {
     {.picture = {"PV_PanelTool_2.png", {204, 765}, 0.45f}, .coins = 25, .percent = 15},
     {.picture = {"PV_alkohol_buds.png", {514, 767}, 0.5f, 30}, .coins = 25, .percent = 15},
-    {.picture = {"PV_PanelTool_4.png", {196, 587}, 0.2f}, .coins = 25, .percent = 15},
+    {.picture = {"PV_PanelTool_4.png", {204, 592}, 0.45f}, .coins = 25, .percent = 15},
     {.picture = {"PV_PanelTool_5.png", {515, 592}, 0.55f, 40}, .coins = 25, .percent = 15},
     {.picture = {"PV_drt_bud3.png", {206, 408}, 0.5f, 30}, .coins = 50, .percent = 40},
 };

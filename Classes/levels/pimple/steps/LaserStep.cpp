@@ -3,7 +3,8 @@
 namespace mira {
 namespace {
 
-constexpr DragTool kLaser{.inTray = {"PV_PanelTool_4.png", lowered({403, -30})},
+// The laser lies in the middle of the tray, like the other tools.
+constexpr DragTool kLaser{.inTray = {"PV_PanelTool_4.png", lowered({390, 132})},
                           .inHand = {"PV_moveing_laser.png", {}},
                           .anchor = {0.8f, 0.8f},
                           .tip = {-120, 170},
