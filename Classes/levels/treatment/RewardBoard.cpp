@@ -122,13 +122,18 @@ void RewardBoard::layOutCards() {
     int total = 0;
     for (size_t i = 0; i < reward_.rows.size(); ++i) {
         const RewardRow& row = reward_.rows[i];
+        // A card alone in the last row stands in the middle of it.
+        const bool isAlone = i % 2 == 0 && i + 1 == reward_.rows.size();
+        const Vec2 shift = isAlone ? Vec2{(kCards[1].frame.x - kCards[0].frame.x) / 2, 0} : Vec2{};
         const Card& card = kCards[i];
-        createSprite(cards_, "common_reward_01.png", card.frame);
-        addPicture(cards_, row.picture);
-        addPicture(cards_, {kCoin, card.coin, kIconScale});
-        addLabel(cards_, std::to_string(row.coins), 30, card.label)->setColor(kCoinTextColor);
-        ticks_.push_back(addPicture(cards_, {"common_right.png", card.tick, 0}));
-        flyingCoins_.push_back(createSprite(cards_, kCoin, card.tick, kFlyingCoinZ));
+        ToolPicture picture = row.picture;
+        picture.at += shift;
+        createSprite(cards_, "common_reward_01.png", card.frame + shift);
+        addPicture(cards_, picture);
+        addPicture(cards_, {kCoin, card.coin + shift, kIconScale});
+        addLabel(cards_, std::to_string(row.coins), 30, card.label + shift)->setColor(kCoinTextColor);
+        ticks_.push_back(addPicture(cards_, {"common_right.png", card.tick + shift, 0}));
+        flyingCoins_.push_back(createSprite(cards_, kCoin, card.tick + shift, kFlyingCoinZ));
         flyingCoins_.back()->setVisible(false);
         total += row.coins;
     }
@@ -140,7 +145,7 @@ void RewardBoard::FillProgreess() {
         const int row = reward_.finished[place];
         const float delay = reward_.tickWait(place);
         ticks_[row]->runAction(sequence(wait(delay), scaleTo(reward_.pace.tickGrowth, kTickScale),
-                                        call([this, row] { DisplayParticle(kCards[row].tick); })));
+                                        call([this, row] { DisplayParticle(ticks_[row]->position()); })));
         flyingCoins_[row]->runAction(sequence(wait(delay), show(), moveTo(kFlightSeconds, counterCoin_),
                                               hide(), call([this, row] { IncresePoint(row); })));
     }

@@ -10,7 +10,7 @@ namespace mira {
 
 /// One card of the board. There is room for six, in rows of two; the first pair's pictures belong at about
 /// (204, 765) and (514, 767), and the rows are 178 apart. A board with fewer rows is that much shorter, and
-/// moves its cards down to its top.
+/// moves its cards down to its top; a card alone in the last row stands in its middle.
 struct RewardRow {
     ToolPicture picture;
     int coins = 0;
