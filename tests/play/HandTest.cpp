@@ -164,6 +164,27 @@ TEST_F(Hand, SkippingEverythingPaysNothing) {
     EXPECT_EQ(player.coins(), 0);
 }
 
+// The four stages have four, three, two and three tools.
+TEST_F(Hand, EachBoardIsAsTallAsItsCardsAndLeavesNoBlankUnderThem) {
+    constexpr float kMostBlank = 60;
+    for (const size_t cards : {4u, 3u, 2u, 3u}) {
+        skipStage(player);
+        awaitReward(player);
+        const std::vector<SeenNode> frames = player.findAll("common_reward_01.png");
+        ASSERT_EQ(frames.size(), cards);
+        const float lowestCard =
+            std::ranges::min(frames, {}, [](const SeenNode& frame) { return frame.box.y; }).box.y;
+        const Rect caption = player.find("common_reward_02.png").value().box;
+        EXPECT_LT(lowestCard - caption.top(), kMostBlank) << cards << " cards";
+        EXPECT_GT(lowestCard, caption.top()) << cards << " cards";
+        if (cards % 2 == 1) {
+            EXPECT_NEAR(frames.back().centre().x, caption.centre().x, 15) << "the lone card of " << cards;
+        }
+        player.tap(kOk);
+        player.waitUntil("the next stage", [&] { return !player.sees(kOk); });
+    }
+}
+
 TEST_F(Hand, ClosingASkippedBoardPaysNothingAndTheStageGoesOn) {
     playUntil("open the bottle");
     player.tap("common_Notice_popup_Front.png");
