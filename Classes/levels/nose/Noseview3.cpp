@@ -17,7 +17,7 @@ constexpr NoseStep kSteps[] = {
 
 constexpr ToolPicture kNotices[] = {
     // The tweezers are long and slim, and only read as tweezers at the width of their card.
-    {"Noseview3_paneltool1.png", {257, 683}, 0.5f},
+    {"Noseview3_paneltool1.png", {257, 683}, 0.42f},
     {"Noseview3_paneltool2.png", {510, 684}, 0.4f, 30},
     {"Noseview3_paneltool3.png", {252, 503}, 0.5f},
 };

@@ -7,7 +7,7 @@ namespace {
 
 constexpr ToolPicture kCleaningCards[] = {
     {"PV_PanelTool_2.png", {257, 683}, 0.5f},     {"PV_moveing_bud.png", {510, 684}, 0.5f, 30},
-    {"PV_PanelTool_4.png", {252, 503}, 0.42f},    {"PV_PanelTool_5.png", {513, 508}, 0.6f, 40},
+    {"PV_PanelTool_4.png", {252, 503}, 0.38f},    {"PV_PanelTool_5.png", {513, 508}, 0.6f, 40},
     {"PV_moveing_bud.png", {258, 328}, 0.5f, 30},
 };
 constexpr ToolPicture kSoothingCards[] = {

@@ -6,6 +6,9 @@ namespace {
 constexpr Vec2 kTickPoints[] = {{324, 643}, {573, 645}, {321, 467}, {572, 466}, {321, 289}, {569, 293}};
 /// Puts the ring that is drawn on a card under its tick.
 constexpr Vec2 kCardFromTick{-64, 37};
+/// A tool may be drawn at most this wide, or it would reach over the ring of its card. Long tools that fill a
+/// reward card are drawn smaller here.
+constexpr float kWidestTool = 160;
 
 }  // namespace
 
@@ -19,7 +22,10 @@ void NoticeBoard::list(std::span<const ToolPicture> tools) {
     ticks_.clear();
     for (size_t i = 0; i < std::min(tools.size(), std::size(kTickPoints)); ++i) {
         createSprite(page_, "common_Notice_card.png", kTickPoints[i] + kCardFromTick);
-        addPicture(page_, tools[i]);
+        const Ref<Sprite> tool = addPicture(page_, tools[i]);
+        if (const float width = tool->boundingBox().width; width > kWidestTool) {
+            tool->setScale(tool->scaleX() * kWidestTool / width, tool->scaleY() * kWidestTool / width);
+        }
         ticks_.push_back(addPicture(page_, {"common_right.png", kTickPoints[i], 0.9f}));
         ticks_.back()->setVisible(false);
     }
