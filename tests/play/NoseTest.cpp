@@ -68,10 +68,12 @@ protected:
     size_t ticks() { return player.findAll("common_right.png").size(); }
 
     /// Steps on while the condition holds, and fails at any frame where a corner of the window is left
-    /// undimmed. The board itself may reach the edges as it wobbles, but never the corners.
-    void expectVeiledCornersWhile(const Player::Condition& condition) {
+    /// undimmed. The board itself may reach the edges as it wobbles, but never the corners. Gives the number
+    /// of frames looked at.
+    int expectVeiledCornersWhile(const Player::Condition& condition) {
         constexpr Vec2 kCorners[] = {{2, 2}, {766, 2}, {2, 1022}, {766, 1022}};
-        for (int frame = 0; condition(); ++frame) {
+        int frame = 0;
+        for (; condition(); ++frame) {
             const engine::Image picture = player.driver().picture();
             for (const Vec2 corner : kCorners) {
                 const engine::Color pixel =
@@ -83,6 +85,7 @@ protected:
             }
             player.wait(1.0 / 60);
         }
+        return frame;
     }
 
     std::vector<std::string> miraWears() { return player.find("Girl.json").value().slots; }
@@ -164,9 +167,10 @@ TEST_F(Nose, TheVeilCoversTheWholeWindowWhileTheBoardGrowsAndShrinks) {
     treatment::skipStage(player);
     player.waitUntil(
         "the board", [&] { return player.sees(kCaption); }, 1);
-    expectVeiledCornersWhile([&] { return !player.isInputOn(); });
-    player.tap("common_OK.png");
-    expectVeiledCornersWhile([&] { return player.sees(kCaption); });
+    EXPECT_GT(expectVeiledCornersWhile([&] { return !player.isInputOn(); }), 30);
+    // A skipped board's close button lets it shrink away over the scene, which stays.
+    player.tap("Setting_close.png");
+    EXPECT_GT(expectVeiledCornersWhile([&] { return player.sees(kCaption); }), 20);
 }
 
 TEST_F(Nose, ABoardPaysItsFullCountOnceHoweverItIsHammered) {
