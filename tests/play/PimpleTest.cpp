@@ -11,6 +11,7 @@ using namespace pimple;
 using testing::AnyOf;
 using testing::Contains;
 using testing::ContainsRegex;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -33,6 +34,17 @@ protected:
         }
     }
     std::vector<std::string> face() { return player.find("Girl.json").value().slots; }
+    /// Whatever is drawn after the picture, across it.
+    std::vector<std::string> drawnOver(const std::string& picture) {
+        const std::vector<SeenNode> nodes = player.driver().nodes();
+        const auto seen = std::ranges::find(nodes, picture, &SeenNode::name);
+        if (seen == nodes.end()) return {"nothing, for \"" + picture + "\" is not there"};
+        std::vector<std::string> over;
+        for (auto node = seen + 1; node != nodes.end(); ++node) {
+            if (node->box.intersects(seen->box)) over.push_back(node->name);
+        }
+        return over;
+    }
 };
 
 TEST_F(PimpleLevel, FullPlayClearsHerSkinPaysBothBoardsAndReturnsToTheMap) {
@@ -220,7 +232,9 @@ TEST_F(PimpleLevel, UnderTheMasksClockTheBackKeyAsksWhetherToLeave) {
     player.back();
     player.wait(0.3);
     player.snap("leave question under the clock");
-    EXPECT_TRUE(player.sees("Common_NO.png"));
+    player.waitFor("Common_NO.png");
+    EXPECT_THAT(drawnOver("Common_yes.png"), IsEmpty());
+    EXPECT_THAT(drawnOver("Common_NO.png"), IsEmpty());
     player.back();
     player.wait(0.1);
     EXPECT_FALSE(player.sees("Common_NO.png"));
