@@ -1,11 +1,13 @@
 // Everything that the baker made loads through the engine, and the recordings keep what their script
 // promises.
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <regex>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "engine/audio/Sound.h"
 #include "engine/host/Launching.h"
@@ -46,16 +48,36 @@ struct ScriptEntry {
     bool loops;
 };
 
+/// Without the blanks at either end.
+std::string_view trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+/// A line that names a sound reads "file.mp3 | seconds | words or recipe", where the seconds may follow
+/// "loop " or be "-" for no limit. Other lines are comments, blank or go on the line before.
+std::optional<ScriptEntry> scriptEntry(std::string_view line) {
+    if (line.empty() || line.front() == '#' || std::isspace(static_cast<unsigned char>(line.front())))
+        return std::nullopt;
+    const size_t first = line.find('|');
+    const size_t second = line.find('|', first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    const std::string_view file = trimmed(line.substr(0, first));
+    std::string_view limit = trimmed(line.substr(first + 1, second - first - 1));
+    const bool loops = limit.starts_with("loop ");
+    if (loops) limit = trimmed(limit.substr(std::string_view("loop ").size()));
+    if (!file.ends_with(".mp3") || limit.empty()) return std::nullopt;
+    if (limit == "-") return ScriptEntry{.file = std::string(file), .limit = std::nullopt, .loops = loops};
+    if (limit.find_first_not_of("0123456789.") != std::string_view::npos) return std::nullopt;
+    return ScriptEntry{.file = std::string(file), .limit = std::stof(std::string(limit)), .loops = loops};
+}
+
 std::vector<ScriptEntry> soundScript() {
-    const std::regex entry(R"(^([^#\s].*\.mp3) *\| *(loop )?([\d.]+|-) *\|)");
     std::istringstream script(readFile("assets/sounds/script.txt").value_or(""));
     std::vector<ScriptEntry> entries;
     for (std::string line; std::getline(script, line);) {
-        std::smatch columns;
-        if (!std::regex_search(line, columns, entry)) continue;
-        entries.push_back({.file = columns[1],
-                           .limit = columns[3] == "-" ? std::nullopt : std::optional(std::stof(columns[3])),
-                           .loops = columns[2].matched});
+        if (std::optional<ScriptEntry> entry = scriptEntry(line)) entries.push_back(std::move(*entry));
     }
     return entries;
 }

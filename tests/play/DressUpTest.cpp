@@ -1,5 +1,6 @@
 #include <algorithm>
-#include <regex>
+#include <ranges>
+#include <string_view>
 
 #include "player/DressUpWalkthrough.h"
 #include "player/Menus.h"
@@ -20,6 +21,13 @@ constexpr const char* kMira = "Dressup_View_Final_for_ani.json";
 constexpr const char* kCamera = "Common_camera.png";
 constexpr const char* kQuestion = "Common_Skip_panel.png";
 constexpr const char* kClothes = "Dress|Shirt|Trouser";
+
+/// Whether the name holds any of the words, which are parted by '|'.
+bool holdsAny(std::string_view name, std::string_view words) {
+    return std::ranges::any_of(std::views::split(words, '|'), [&](const auto word) {
+        return name.find(std::string_view(word.begin(), word.end())) != std::string_view::npos;
+    });
+}
 
 /// What shows after an item is put on, with the tabs gone through in order.
 Names slotsAfter(Tab tab, int item) {
@@ -44,8 +52,7 @@ protected:
 
     Names worn(const char* family = kClothes) {
         Names slots = mira().slots;
-        std::erase_if(slots,
-                      [kind = std::regex(family)](const auto& slot) { return !regex_search(slot, kind); });
+        std::erase_if(slots, [&](const std::string& slot) { return !holdsAny(slot, family); });
         return slots;
     }
 
@@ -78,11 +85,11 @@ double difference(const Image& one, Rect box, const Image& other, Rect otherBox)
 double difference(const Image& one, const Image& other, Rect box) { return difference(one, box, other, box); }
 
 TEST_F(Dressing, EachOfTheFortyThumbsPutsOnItsItem) {
-    EXPECT_THAT(worn("Dress|Shirt|Trouser|Shoes|[Hh]air"),
+    EXPECT_THAT(worn("Dress|Shirt|Trouser|Shoes|Hair|hair"),
                 UnorderedElementsAre("Default_Dress", "Default_Dress_Left_Arm", "Default_Dress_right_Arm",
                                      "Default_Shoes", "Default_hair", "Default_hair_part"));
     for (const Tab tab : {Dresses, Tops, Bottoms, Shoes, Hair}) {
-        const char* family = tab == Shoes ? "Shoes" : tab == Hair ? "[Hh]air" : kClothes;
+        const char* family = tab == Shoes ? "Shoes" : tab == Hair ? "Hair|hair" : kClothes;
         for (int item = 1; item <= 8; ++item) {
             putOn(player, tab, item);
             EXPECT_THAT(worn(family), UnorderedElementsAreArray(slotsAfter(tab, item))) << thumbOf(tab, item);
@@ -95,7 +102,7 @@ TEST_F(Dressing, EachOfTheFortyThumbsPutsOnItsItem) {
 
 TEST_F(Dressing, ATapNearAThumbsCornerPicksThatItemEvenBesideAWobblingOne) {
     for (const Tab tab : {Dresses, Tops, Bottoms, Shoes, Hair}) {
-        const char* family = tab == Shoes ? "Shoes" : tab == Hair ? "[Hh]air" : kClothes;
+        const char* family = tab == Shoes ? "Shoes" : tab == Hair ? "Hair|hair" : kClothes;
         for (const Vec2 corner : {Vec2{0.1f, 0.05f}, Vec2{0.9f, 0.95f}, Vec2{0.1f, 0.95f}}) {
             for (int item = 1; item <= 8; ++item) {
                 const Rect box = browseTo(player, tab, item).box;
@@ -203,9 +210,9 @@ TEST_F(Dressing, ThePhotoShowsBothChildrenAndNoButtons) {
     EXPECT_LT(difference(photo, skirt(), screen, skirtBefore), 0.25);
     EXPECT_GT(difference(photo, room, skirt()), 0.75);
     EXPECT_GT(difference(photo, room, player.find("skeleton.json").value().box), 0.4);
-    const std::regex button("MainTh|Thumb|Up\\.|Down\\.|camera|coin|menu");
+    constexpr const char* kButtons = "MainTh|Thumb|Up.|Down.|camera|coin|menu";
     for (const SeenNode& node : nodes) {
-        if (!regex_search(node.name, button)) continue;
+        if (!holdsAny(node.name, kButtons)) continue;
         // Her hair and her waving hand reach a little way into where the wardrobe stood.
         const Rect place = Rect::around(node.centre(), {50, 50});
         EXPECT_LT(difference(photo, room, place), difference(photo, screen, place)) << node.name;

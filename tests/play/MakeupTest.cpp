@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "player/MakeupWalkthrough.h"
 #include "player/Menus.h"
@@ -163,15 +165,39 @@ TEST_F(Makeup, AVisitPaysForEachProductOnce) {
 
 // Coloured bursts follow a second later, when the board stands.
 TEST_F(Makeup, TheBoardGrowsAmongBurstsOfTheirOwnPaleColours) {
+    // The colours of the bursts' own file, and where they go off.
+    constexpr Color kPale[] = {Color::hex(0xffffff), Color::hex(0xffeb99), Color::hex(0xffd6e8),
+                               Color::hex(0xd5f0ff)};
+    constexpr Vec2 kBursts[] = {{56, 792}, {688, 791}, {64, 225}, {695, 253}};
+    constexpr int kReach = 120;
+    constexpr int kStarPixels = 400;
+    const auto isPale = [&](Color c) {
+        return std::ranges::any_of(kPale, [&](Color pale) { return looksAlike(c, pale); });
+    };
+
     player.play(makeupWalkthrough(), "done");
+    const Image before = player.driver().picture();
     player.tap(kDone);
     player.wait(0.1);
     player.snap("bursts round the growing board");
     const Image frame = player.driver().picture();
+    // Round each, pixels that have newly turned one of the pale colours: its stars.
+    for (const Vec2 burst : kBursts) {
+        int pale = 0;
+        for (int y = std::max(0, int(burst.y) - kReach); y < std::min(1024, int(burst.y) + kReach); ++y) {
+            for (int x = std::max(0, int(burst.x) - kReach); x < std::min(768, int(burst.x) + kReach); ++x) {
+                const int column = x * frame.width / 768, row = frame.height - 1 - y * frame.height / 1024;
+                const Color c = frame.at(column, row);
+                pale += isPale(c) && !looksAlike(c, before.at(column, row));
+            }
+        }
+        EXPECT_GT(pale, kStarPixels) << "a pale burst at " << burst.x << ", " << burst.y;
+    }
+
     int green = 0;
-    constexpr Vec2 kUpperRight{688, 791};
-    for (int y = int(kUpperRight.y) - 120; y < int(kUpperRight.y) + 120; ++y) {
-        for (int x = int(kUpperRight.x) - 120; x < 768; ++x) {
+    constexpr Vec2 kUpperRight = kBursts[1];
+    for (int y = int(kUpperRight.y) - kReach; y < int(kUpperRight.y) + kReach; ++y) {
+        for (int x = int(kUpperRight.x) - kReach; x < 768; ++x) {
             const Color c = frame.at(x * frame.width / 768, frame.height - 1 - y * frame.height / 1024);
             green += c.g > c.r + 40 && c.g > c.b + 40;
         }

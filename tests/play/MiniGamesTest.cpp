@@ -432,6 +432,71 @@ TEST_F(MiniGames, AFrogOnAShrinkingLeafFallsToWhereTheFingerLastWas) {
         << "the frog leaps towards where the finger was let go";
 }
 
+// Which leaves shrink is down to chance, so this plays round after round to the far bank, and waits there.
+TEST_F(MiniGames, AtTheOpenFarBankTheFrogFallsOnlyWhenItsOwnLeafShrinks) {
+    constexpr Rect kNextRow{0, 400, 768, 400};
+    constexpr int kRoundsAtTheBank = 12;
+    constexpr float kFullLeafWidth = 197;
+    const auto farBankAhead = [&] {
+        const std::optional<SeenNode> bank = player.find("MiniGame3_BlockUp.png");
+        return bank && kNextRow.contains(bank->centre()) ? bank : std::nullopt;
+    };
+    // Green, withered or with a clock.
+    const auto leaves = [&] {
+        std::vector<SeenNode> nodes = player.driver().nodes();
+        std::erase_if(nodes, [](const SeenNode& node) { return !node.name.starts_with("MiniGame3_Block"); });
+        return nodes;
+    };
+    const auto isFullLeafAt = [&](Vec2 place) {
+        return std::ranges::any_of(leaves(), [&](const SeenNode& leaf) {
+            return distance(leaf.centre(), place) < 1 && leaf.box.width >= kFullLeafWidth;
+        });
+    };
+    const Walkthrough round = leafFrogWalkthrough();
+    const Walkthrough toTheHub{std::ranges::find(round, std::string(kSeeResult), &Step::name), round.end()};
+
+    enterFromMap();
+    int roundsAtTheBank = 0;
+    for (int attempt = 0; attempt < 3 * kRoundsAtTheBank && roundsAtTheBank < kRoundsAtTheBank; ++attempt) {
+        if (attempt > 0) player.play(toTheHub);
+        player.play(round, kPlay);
+        const int falls = player.timesHeard("Fall in Water.mp3");
+        player.waitUntil("the far bank or a fall", [&] {
+            if (farBankAhead() || isRoundOver(player)) return true;
+            hopOn(player);
+            return false;
+        });
+        if (!farBankAhead() || player.timesHeard("Fall in Water.mp3") > falls) {
+            player.waitUntil("the end", [&] { return isRoundOver(player); });
+            continue;
+        }
+        ++roundsAtTheBank;
+        SCOPED_TRACE("round " + std::to_string(attempt));
+
+        // A leaf that shrinks does so within five seconds; the frog's leaf is the one whose middle is
+        // nearest.
+        const SeenNode frog = *player.find(kFrog);
+        const Vec2 ownLeaf = std::ranges::min(leaves(), {}, [&](const SeenNode& leaf) {
+                                 return distance(leaf.centre(), frog.centre());
+                             }).centre();
+        bool hasOwnLeafShrunk = false;
+        for (int step = 0; step < 6 * 60 && player.timesHeard("Fall in Water.mp3") == falls; ++step) {
+            hasOwnLeafShrunk |= !isFullLeafAt(ownLeaf);
+            player.driver().step();
+        }
+        const bool hasFallen = player.timesHeard("Fall in Water.mp3") > falls;
+        EXPECT_EQ(hasFallen, hasOwnLeafShrunk);
+        if (hasFallen != hasOwnLeafShrunk) player.snap("frog at the far bank");
+        if (!hasFallen) {
+            EXPECT_EQ(player.find(kFrog)->box, frog.box) << "the frog sits still on its leaf";
+            player.tap(farBankAhead()->centre());
+            EXPECT_EQ(result().at(0), 66 * 5);
+        }
+        player.waitUntil("the end", [&] { return isRoundOver(player); });
+    }
+    EXPECT_EQ(roundsAtTheBank, kRoundsAtTheBank);
+}
+
 TEST_F(MiniGames, InputIsOnWhenTheClockEndsARoundDuringAFall) {
     enterFromMap();
     player.play(leafFrogWalkthrough(), kPlay);

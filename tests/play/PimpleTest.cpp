@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "player/Menus.h"
 #include "player/PimpleWalkthrough.h"
 #include "support/Playing.h"
@@ -9,6 +11,7 @@ using namespace pimple;
 using testing::AnyOf;
 using testing::Contains;
 using testing::ContainsRegex;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -31,6 +34,17 @@ protected:
         }
     }
     std::vector<std::string> face() { return player.find("Girl.json").value().slots; }
+    /// Whatever is drawn after the picture, across it.
+    std::vector<std::string> drawnOver(const std::string& picture) {
+        const std::vector<SeenNode> nodes = player.driver().nodes();
+        const auto seen = std::ranges::find(nodes, picture, &SeenNode::name);
+        if (seen == nodes.end()) return {"nothing, for \"" + picture + "\" is not there"};
+        std::vector<std::string> over;
+        for (auto node = seen + 1; node != nodes.end(); ++node) {
+            if (node->box.intersects(seen->box)) over.push_back(node->name);
+        }
+        return over;
+    }
 };
 
 TEST_F(PimpleLevel, FullPlayClearsHerSkinPaysBothBoardsAndReturnsToTheMap) {
@@ -126,23 +140,81 @@ TEST_F(PimpleLevel, TheNarratorNamesTheGlassesEvenWhenTheyAreAlreadyOff) {
     EXPECT_EQ(player.timesHeard("Remove the broken specs.mp3"), 1);
 }
 
-TEST_F(PimpleLevel, TheSwabDipsAboveTheBottleNotAgainstItsSide) {
-    playUntil("dip");
-    const Vec2 grip = pickUp(player, kDrySwab);
-    const Rect bottle = player.waitFor("PV_PanelTool_2.png").box;
-    player.slideTo(bottle.centre() + grip);
-    player.wait(1);
-    EXPECT_TRUE(player.sees(kDrySwab.inHand));
-    EXPECT_FALSE(player.sees(kWetSwab.inHand));
-    player.release();
+/// A swab brought from the tray to a place, and whether it must dip there. Places are found on the bottle's
+/// picture, or on Mira.
+struct SwabDrag {
+    std::string where;
+    Vec2 (*place)(Player& player);
+    Way way;
+    bool dips;
+};
 
-    lowerSwabOverBottle(player, 0.6f * bottle.height);
-    player.wait(0.2);
-    player.snap("swab dipping");
-    EXPECT_FALSE(player.sees(kDrySwab.inHand)) << "the swab is on its way into the bottle";
+void PrintTo(const SwabDrag& drag, std::ostream* out) { *out << drag.where; }
+
+class SwabAtTheBottle : public PimpleLevel, public testing::WithParamInterface<SwabDrag> {};
+
+Rect bottle(Player& player) { return player.waitFor("PV_PanelTool_2.png").box; }
+
+TEST_P(SwabAtTheBottle, DipsOnlyInTheBottleOrOnItsMouth) {
+    const SwabDrag& drag = GetParam();
+    playUntil("dip");
+    carrySwab(player, drag.place(player), drag.way);
+
+    // The stand-in that takes the swab into the bottle is the only swab picture drawn upright.
+    float deepest = std::numeric_limits<float>::max();
+    for (int step = 0; step < 60; ++step) {
+        for (const char* swab : {kDrySwab.inTray.c_str(), kWetSwab.inTray.c_str()}) {
+            for (const SeenNode& upright : player.findAll(swab)) {
+                if (upright.box.height > upright.box.width) deepest = std::min(deepest, upright.box.bottom());
+            }
+        }
+        if (step == 35) player.snap("swab " + drag.where);
+        player.driver().step();
+    }
+    EXPECT_EQ(player.sees(kDrySwab.inHand), !drag.dips);
     player.release();
-    player.waitFor(kWetSwab.inTray);
+    player.wait(1.5);
+    EXPECT_EQ(player.sees(kWetSwab.inTray), drag.dips);
+    EXPECT_EQ(player.sees(kDrySwab.inTray), !drag.dips);
+    if (drag.dips) {
+        EXPECT_LT(deepest, bottleMouth(player).y) << "the dip goes into the mouth";
+        EXPECT_GT(deepest, bottle(player).bottom());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , SwabAtTheBottle,
+    testing::Values(SwabDrag{"into the bottle",
+                             [](Player& player) {
+                                 const Rect box = bottle(player);
+                                 return Vec2{box.centre().x, box.bottom() + box.height / 4};
+                             },
+                             Way::Straight, true},
+                    SwabDrag{"onto the mouth", bottleMouth, Way::FromAbove, true},
+                    // The bottle's side is drawn 12 inside its picture, and the swab is 28 wide on either
+                    // side of its end.
+                    SwabDrag{"against the side",
+                             [](Player& player) {
+                                 const Rect box = bottle(player);
+                                 return Vec2{box.right() - 12 + 28, box.centre().y};
+                             },
+                             Way::Straight, false},
+                    SwabDrag{"in mid-air at the left edge",
+                             [](Player&) {
+                                 return Vec2{60, 241};
+                             },
+                             Way::FromAbove, false},
+                    SwabDrag{"over her lap", [](Player& player) { return placeOf(player, "hips"); },
+                             Way::FromAbove, false}),
+    [](const testing::TestParamInfo<SwabDrag>& info) {
+        std::string name;
+        bool isWordStart = true;
+        for (const char c : info.param.where) {
+            if (std::isalnum(c)) name += isWordStart ? char(std::toupper(c)) : c;
+            isWordStart = c == ' ';
+        }
+        return name;
+    });
 
 TEST_F(PimpleLevel, AfterAScanSheKeepsStillUnderTheIcePackUntilAMaskIsPicked) {
     playUntil("mask");
@@ -160,7 +232,9 @@ TEST_F(PimpleLevel, UnderTheMasksClockTheBackKeyAsksWhetherToLeave) {
     player.back();
     player.wait(0.3);
     player.snap("leave question under the clock");
-    EXPECT_TRUE(player.sees("Common_NO.png"));
+    player.waitFor("Common_NO.png");
+    EXPECT_THAT(drawnOver("Common_yes.png"), IsEmpty());
+    EXPECT_THAT(drawnOver("Common_NO.png"), IsEmpty());
     player.back();
     player.wait(0.1);
     EXPECT_FALSE(player.sees("Common_NO.png"));

@@ -44,9 +44,9 @@ void takeOffGlasses(Player& player) {
     });
 }
 
-// As a child does who follows the arrow: it dips on the way down to the mouth.
+// As a child does who follows the arrow.
 void dipSwab(Player& player) {
-    lowerSwabOverBottle(player, 0);
+    carrySwab(player, bottleMouth(player), Way::FromAbove);
     player.release();
     player.wait(0.6);
 }
@@ -126,16 +126,23 @@ void bringTo(Player& player, const Tool& tool, const std::string& bone) {
     player.slideTo(placeOf(player, bone) + grip, kOneMove);
 }
 
-void lowerSwabOverBottle(Player& player, float height) {
+Vec2 bottleMouth(Player& player) {
+    // The rim lies just under the top of the bottle's picture.
+    constexpr float kRimDepth = 0.04f;
+    const Rect bottle = player.waitFor("PV_PanelTool_2.png").box;
+    return {bottle.centre().x, bottle.top() - kRimDepth * bottle.height};
+}
+
+void carrySwab(Player& player, Vec2 place, Way way) {
     const Tool byItsEnd{kDrySwab.inTray, kDrySwab.handle, kDrySwab.inHand, {kDrySwab.tip.x, 0}};
     const Vec2 grip = pickUp(player, byItsEnd);
-    const Vec2 end = player.waitFor(byItsEnd.inHand).toWindow.apply(byItsEnd.tip);
-    const Rect bottle = player.waitFor("PV_PanelTool_2.png").box;
-    const float mouth = bottle.top();
-    const float overhead = mouth + 2 * bottle.height;
-    for (const Vec2 place :
-         {Vec2{end.x, overhead}, Vec2{bottle.centre().x, overhead}, Vec2{bottle.centre().x, mouth + height}})
-        player.slideTo(place + grip);
+    if (way == Way::FromAbove) {
+        const Vec2 end = player.waitFor(byItsEnd.inHand).toWindow.apply(byItsEnd.tip);
+        const Rect bottle = player.waitFor("PV_PanelTool_2.png").box;
+        const float overhead = bottle.top() + 2 * bottle.height;
+        for (const Vec2 stop : {Vec2{end.x, overhead}, Vec2{place.x, overhead}}) player.slideTo(stop + grip);
+    }
+    player.slideTo(place + grip);
 }
 
 void tapUntil(Player& player, const std::string& image, const std::string& other, bool isToShow) {

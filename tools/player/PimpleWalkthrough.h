@@ -27,9 +27,13 @@ Vec2 placeOf(Player& player, const std::string& bone);
 Vec2 pickUp(Player& player, const Tool& tool);
 /// Picks the tool up and sets its tip on the bone, passing nothing on the way. The finger stays down.
 void bringTo(Player& player, const Tool& tool, const std::string& bone);
-/// Picks the dry swab up and brings it from above the bottle down until its lower end is `height` above the
-/// bottle's mouth, passing nothing on the way. The finger stays down.
-void lowerSwabOverBottle(Player& player, float height);
+/// The middle of the rim of the alcohol bottle's mouth.
+Vec2 bottleMouth(Player& player);
+/// How a tool goes from the tray to a place: in a straight line, or lifted high over the table first and
+/// brought down onto the place from above.
+enum class Way { Straight, FromAbove };
+/// Picks the dry swab up and takes its lower end to `place`. The finger stays down.
+void carrySwab(Player& player, Vec2 place, Way way);
 /// Taps one picture until the other has come or gone.
 void tapUntil(Player& player, const std::string& image, const std::string& other, bool isToShow);
 /// By the skip button and its Yes, as far as the open reward board.

@@ -122,10 +122,8 @@ void MiniGame1::jumpOnto(const Leaf& leaf) {
     }
     currentLeaf_ = &leaf;
     river_->countJump();
-    if (river_->jumps() == River::kRows) {
-        farBank_->runAction(moveBy(0.2f, kBankSlide));
-        currentLeaf_ = &river_->leafBeforeTheBank();
-    }
+    // The frog stays on the leaf it reached, and falls only when that leaf shrinks away.
+    if (river_->jumps() == River::kRows) farBank_->runAction(moveBy(0.2f, kBankSlide));
 
     // After a bonus leaf the next tap may come in mid-air, and two jumps would add up to a place off the
     // leaf.

@@ -34,16 +34,12 @@ public:
     const Leaf* leafInReach(Vec2 finger) const;
     /// The leaf that a frog falling from this one comes back on. The first leaf's is the twelfth.
     const Leaf& leafBefore(const Leaf& leaf) const;
-    /// Once the far bank is open the frog counts as standing on this leaf, wherever it is: the sixteenth of
-    /// those that serve the river.
-    const Leaf& leafBeforeTheBank() const { return leaves_[kLeafBeforeTheBank]; }
     /// Brings the next row down to the frog.
     void countJump();
     void recycleLeaves();
 
 private:
     static constexpr size_t kLeaves = 20;
-    static constexpr size_t kLeafBeforeTheBank = 15;
 
     Leaf& oldestLeaf() { return leaves_[(newest_ + 1) % kLeaves]; }
     void setPlateForm(Leaf& leaf);

@@ -8,9 +8,10 @@ constexpr DragTool kSwab{.inTray = {"PV_PanelTool_3.png", lowered({513, 131})},
                          .inHand = {"PV_moveing_bud.png", {0, 30}},
                          .tip = {0, 80},
                          .cue = Cue::OpenLid};
-/// The swab's stand-in lies across the air above the bottle and to its left: a swab brought down over the
-/// bottle dips before it reaches the mouth.
-constexpr Vec2 kSwabAbove = lowered({269, 474});
+/// The swab's stand-in rests upright in the bottle's mouth, as its dip leaves it, its upper end just over the
+/// rim. Only a swab brought into the bottle or onto its mouth meets it; one beside the bottle or away from it
+/// stays dry.
+constexpr float kUpright = -90;
 constexpr const char* kWetInTray = "PV_alkohol_buds.png";
 constexpr const char* kWetInHand = "PV_moveing_bud1.png";
 
@@ -18,14 +19,21 @@ constexpr const char* kWetInHand = "PV_moveing_bud1.png";
 constexpr int kRubsToSoak = 30;
 constexpr int kRubsToFinish = 31;
 
+/// The middle of the top of its picture, just over the rim.
+Vec2 mouthOf(const Sprite& bottle) {
+    const Rect box = bottle.boundingBox();
+    return {box.centre().x, box.top()};
+}
+
 }  // namespace
 
 AlcoholStep::AlcoholStep(PimpleView& level)
     : DragStep(level, kSwab, kFaceSpots),
       bottle_(layOnTray(kBottle)),
       cap_(createSprite(bottle_, "PV_Panel_cap.png", {80, 215})),
-      dippingSwab_(createSprite(this, kSwab.inTray.file, kSwabAbove, kToolZ)) {
+      dippingSwab_(createSprite(this, kSwab.inTray.file, mouthOf(*bottle_), kToolZ)) {
     dippingSwab_->setAnchor({1, 0.5f});
+    dippingSwab_->setRotation(kUpright);
     dippingSwab_->setVisible(false);
 }
 
@@ -81,7 +89,7 @@ void AlcoholStep::dipSwab() {
     heldTool_->setVisible(false);
     heldTool_->setImage(kWetInHand);
     trayTool_->setImage(kWetInTray);
-    dippingSwab_->runAction(sequence(show(), spawn(rotateTo(0.5f, -90), moveTo(0.5f, kOverBottle)),
+    dippingSwab_->runAction(sequence(show(), spawn(rotateTo(0.5f, kUpright), moveTo(0.5f, kOverBottle)),
                                      moveTo(0.2f, kInBottle), ImageChangeAction::create(kWetInTray),
                                      moveTo(0.2f, kOverBottle), hide()));
     heldTool_->runAction(sequence(wait(kDipSeconds), show(), call(this, &AlcoholStep::returnTool)));
