@@ -165,9 +165,15 @@ TEST_F(Makeup, AVisitPaysForEachProductOnce) {
 
 // Coloured bursts follow a second later, when the board stands.
 TEST_F(Makeup, TheBoardGrowsAmongBurstsOfTheirOwnPaleColours) {
-    // The colours of the bursts' own file, and where they go off.
-    constexpr Color kPale[] = {Color::hex(0xffffff), Color::hex(0xffeb99), Color::hex(0xffd6e8),
-                               Color::hex(0xd5f0ff)};
+    // The colours of the bursts' own file, and where they go off. They burst behind the board, so the
+    // popup's veil lies over them from the first frame: a purple of 0x36177d at 60 %.
+    constexpr auto underTheVeil = [](Color own) {
+        constexpr Color kVeil = Color::hex(0x36177d);
+        const auto mix = [](uint8_t pale, uint8_t veil) { return uint8_t((pale * 4 + veil * 6 + 5) / 10); };
+        return Color{mix(own.r, kVeil.r), mix(own.g, kVeil.g), mix(own.b, kVeil.b)};
+    };
+    constexpr Color kPale[] = {underTheVeil(Color::hex(0xffffff)), underTheVeil(Color::hex(0xffeb99)),
+                               underTheVeil(Color::hex(0xffd6e8)), underTheVeil(Color::hex(0xd5f0ff))};
     constexpr Vec2 kBursts[] = {{56, 792}, {688, 791}, {64, 225}, {695, 253}};
     constexpr int kReach = 120;
     constexpr int kStarPixels = 400;
@@ -181,14 +187,14 @@ TEST_F(Makeup, TheBoardGrowsAmongBurstsOfTheirOwnPaleColours) {
     player.wait(0.1);
     player.snap("bursts round the growing board");
     const Image frame = player.driver().picture();
-    // Round each, pixels that have newly turned one of the pale colours: its stars.
+    // Round each, pixels that the veil alone would not have turned one of the pale colours: its stars.
     for (const Vec2 burst : kBursts) {
         int pale = 0;
         for (int y = std::max(0, int(burst.y) - kReach); y < std::min(1024, int(burst.y) + kReach); ++y) {
             for (int x = std::max(0, int(burst.x) - kReach); x < std::min(768, int(burst.x) + kReach); ++x) {
                 const int column = x * frame.width / 768, row = frame.height - 1 - y * frame.height / 1024;
                 const Color c = frame.at(column, row);
-                pale += isPale(c) && !looksAlike(c, before.at(column, row));
+                pale += isPale(c) && !looksAlike(c, underTheVeil(before.at(column, row)));
             }
         }
         EXPECT_GT(pale, kStarPixels) << "a pale burst at " << burst.x << ", " << burst.y;
