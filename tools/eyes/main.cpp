@@ -38,7 +38,8 @@ void markEyes(engine::Image& picture, const Eyes& eyes, engine::Size window) {
 }
 
 std::string fileName(std::string name) {
-    std::ranges::replace_if(name, [](char letter) { return !std::isalnum(uint8_t(letter)); }, '-');
+    std::ranges::replace_if(
+        name, [](char letter) { return !std::isalnum(uint8_t(letter)); }, '-');
     return name;
 }
 
@@ -62,7 +63,8 @@ void measure(const Outing& outing, const std::string& shots) {
         for (const Cover& cover : coversOf(canvas, *eyes)) {
             Worst& record = worst[{screen, cover.what}];
             const float before = std::max(record.share[0], record.share[1]);
-            record.share = {std::max(record.share[0], cover.share[0]), std::max(record.share[1], cover.share[1])};
+            record.share = {std::max(record.share[0], cover.share[0]),
+                            std::max(record.share[1], cover.share[1])};
             if (cover.worst() <= before) continue;
             record.step = step;
             if (shots.empty() || cover.worst() < before + 0.05f) continue;

@@ -24,8 +24,8 @@ constexpr const char* kArrow = "Common_ArrowIndication.png";
 
 /// The close-up of her sleeping face behind the later nose scenes: her head is drawn 2.12 times its size with
 /// its middle 377 from the left of the picture. The open eye of her figure is 80 by 76 and its centre 68 to
-/// either side of her head's middle; as in her figure, her shut lashes lie along its lower part, here 388 below
-/// the top of the picture.
+/// either side of her head's middle; as in her figure, her shut lashes lie along its lower part, here 388
+/// below the top of the picture.
 constexpr const char* kCloseUp = "Noseview_final.png";
 constexpr Size kCloseUpSize{768, 1230};
 constexpr float kCloseUpZoom = 2.12f;
@@ -76,12 +76,15 @@ float alphaAt(const Quad& quad, Vec2 texCoord) {
     return float(image.at(x, row).a) / 255 * tint;
 }
 
-void addPoint(Eyes& eyes, Vec2 point, float middle) { eyes.points[point.x < middle ? 0 : 1].push_back(point); }
+void addPoint(Eyes& eyes, Vec2 point, float middle) {
+    eyes.points[point.x < middle ? 0 : 1].push_back(point);
+}
 
 /// The whites of her figure's eyes, drawn over by her lids when she shuts them.
 std::optional<Eyes> eyesOfFigure(const std::vector<Quad>& quads, size_t first) {
     const auto& figure = static_cast<const Skeleton&>(*quads[first].painter);
-    const auto whites = std::ranges::find(figure.data().attachments, "whites", &SkeletonData::Attachment::name);
+    const auto whites =
+        std::ranges::find(figure.data().attachments, "whites", &SkeletonData::Attachment::name);
     if (whites == figure.data().attachments.end()) return std::nullopt;
     const Size page = figure.data().page->size();
     const Rect region = whites->region;
@@ -96,7 +99,8 @@ std::optional<Eyes> eyesOfFigure(const std::vector<Quad>& quads, size_t first) {
         for (float row = region.y; row < region.top(); row += kSampleStep) {
             for (float x = region.x; x < region.right(); x += kSampleStep) {
                 if (pixels.at(int(x), int(row)).a < kDrawn) continue;
-                addPoint(eyes, atTexCoord(quad, {(x + 0.5f) / page.width, (row + 0.5f) / page.height}), middle);
+                addPoint(eyes, atTexCoord(quad, {(x + 0.5f) / page.width, (row + 0.5f) / page.height}),
+                         middle);
             }
         }
     }
@@ -116,7 +120,8 @@ Eyes eyesOfCloseUp(const Quad& face, size_t index) {
                 const float rx = dx / (eye.width / 2), ry = dy / (eye.height / 2);
                 if (rx * rx + ry * ry > 1) continue;
                 const Vec2 texel = centre + Vec2{dx, dy};
-                addPoint(eyes, atTexCoord(face, {texel.x / kCloseUpSize.width, texel.y / kCloseUpSize.height}),
+                addPoint(eyes,
+                         atTexCoord(face, {texel.x / kCloseUpSize.width, texel.y / kCloseUpSize.height}),
                          middle);
             }
         }
@@ -155,6 +160,8 @@ std::vector<Cover> coversOf(Canvas& canvas, const Eyes& eyes) {
     std::vector<Cover> covers;
     for (const Node* painter : painters) {
         Cover cover{nameOf(painter)};
+        const std::string& texture = quadsOf[painter].front()->material.texture->name();
+        if (cover.what == "burst" && !texture.empty()) cover.what += " of " + texture;
         const bool byBox = cover.what == kArrow;
         for (size_t side = 0; side < 2; ++side) {
             int hidden = 0;
@@ -175,7 +182,8 @@ std::vector<Cover> coversOf(Canvas& canvas, const Eyes& eyes) {
 
 bool isMeantOverHerEyes(const std::string& what) {
     // The glasses that take over from her figure's as they come off.
-    return what.starts_with("Noseview_xray") || what == "Noseview_Light.png" || what == "Noseview_paneltool1.png";
+    return what.starts_with("Noseview_xray") || what == "Noseview_Light.png" ||
+           what == "Noseview_paneltool1.png";
 }
 
 }  // namespace mira

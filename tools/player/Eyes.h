@@ -1,6 +1,6 @@
-// Where Mira's eyes are in a frame, and how much of each the things drawn in front of them hide. Her eyes have
-// no boxes of their own: an eye is the shape of her open eye, wherever her face is drawn, so that a shut or
-// crying eye counts the same as an open one.
+// Where Mira's eyes are in a frame, and how much of each the things drawn in front of them hide. Her eyes
+// have no boxes of their own: an eye is the shape of her open eye, wherever her face is drawn, so that a shut
+// or crying eye counts the same as an open one.
 #pragma once
 
 #include <array>
@@ -18,8 +18,8 @@ struct Eyes {
     size_t firstInFront = 0;
 };
 
-/// From the whites of her figure, or from the face of a close-up. None while no face shows, or while a popup's
-/// veil lies over the screen.
+/// From the whites of her figure, or from the face of a close-up. None while no face shows, or while a
+/// popup's veil lies over the screen.
 std::optional<Eyes> findEyes(engine::Canvas& canvas);
 
 /// How much of each eye one thing in front of them hides.
