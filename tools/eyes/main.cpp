@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <map>
 
@@ -17,9 +18,26 @@
 namespace mira {
 namespace {
 
+/// A tool that sweeps past her eyes on its way hides them for a moment; what smothers her stays.
+constexpr size_t kLingeringFrames = 15;
+
 struct Worst {
-    std::array<float, 2> share{};
+    /// At any moment, and held for kLingeringFrames.
+    std::array<float, 2> share{}, lingering{};
     std::string step;
+    /// The latest frames' shares, the oldest first.
+    std::deque<std::array<float, 2>> latest;
+
+    void add(std::array<float, 2> now) {
+        latest.push_back(now);
+        if (latest.size() > kLingeringFrames) latest.pop_front();
+        if (latest.size() < kLingeringFrames) return;
+        for (size_t side = 0; side < 2; ++side) {
+            float held = 1;
+            for (const auto& frame : latest) held = std::min(held, frame[side]);
+            lingering[side] = std::max(lingering[side], held);
+        }
+    }
 };
 
 /// Paints the measured eyes over a picture of the window.
@@ -60,7 +78,12 @@ void measure(const Outing& outing, const std::string& shots) {
         if (!eyes) return;
         ++frame;
         const std::string screen = driver.screens().back();
-        for (const Cover& cover : coversOf(canvas, *eyes)) {
+        const std::vector<Cover> covers = coversOf(canvas, *eyes);
+        for (auto& [key, record] : worst) {
+            const auto now = std::ranges::find(covers, key.second, &Cover::what);
+            record.add(key.first == screen && now != covers.end() ? now->share : std::array<float, 2>{});
+        }
+        for (const Cover& cover : covers) {
             Worst& record = worst[{screen, cover.what}];
             const float before = std::max(record.share[0], record.share[1]);
             record.share = {std::max(record.share[0], cover.share[0]),
@@ -90,11 +113,14 @@ void measure(const Outing& outing, const std::string& shots) {
     driver.watch(nullptr);
 
     std::printf("%s: %d frames with her eyes in view\n", outing.name.c_str(), frame);
-    std::printf("  %-12s %-34s %6s %6s  %s\n", "screen", "in front of her eyes", "left", "right", "worst in");
+    std::printf("  %-12s %-32s %13s %13s  %s\n", "", "", "at any moment", "for 1/4 s", "");
+    std::printf("  %-12s %-32s %6s %6s %6s %6s  %s\n", "screen", "in front of her eyes", "left", "right",
+                "left", "right", "worst in");
     for (const auto& [key, record] : worst) {
         const bool meant = isMeantOverHerEyes(key.second);
-        std::printf("  %-12s %-34s %5.0f%% %5.0f%%  %s%s\n", key.first.c_str(), key.second.c_str(),
-                    100 * record.share[0], 100 * record.share[1], record.step.c_str(),
+        std::printf("  %-12s %-32s %5.0f%% %5.0f%% %5.0f%% %5.0f%%  %s%s\n", key.first.c_str(),
+                    key.second.c_str(), 100 * record.share[0], 100 * record.share[1],
+                    100 * record.lingering[0], 100 * record.lingering[1], record.step.c_str(),
                     meant ? " (meant to)" : "");
     }
     std::fflush(stdout);

@@ -181,9 +181,11 @@ std::vector<Cover> coversOf(Canvas& canvas, const Eyes& eyes) {
 }
 
 bool isMeantOverHerEyes(const std::string& what) {
-    // The glasses that take over from her figure's as they come off.
-    return what.starts_with("Noseview_xray") || what == "Noseview_Light.png" ||
-           what == "Noseview_paneltool1.png";
+    // The glasses that take over from her figure's as they come off, the x-ray, the heat lamp's light and the
+    // cold light of the scanner.
+    return what == "Noseview_paneltool1.png" || what == "PV_PanelTool_1.png" ||
+           what.starts_with("Noseview_xray") || what == "Noseview_Light.png" ||
+           what.starts_with("PV_Tool6_light");
 }
 
 }  // namespace mira

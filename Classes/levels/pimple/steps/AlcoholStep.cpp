@@ -5,8 +5,8 @@ namespace {
 
 constexpr ToolPicture kBottle{"PV_PanelTool_2.png", lowered({225, 190})};
 constexpr DragTool kSwab{.inTray = {"PV_PanelTool_3.png", lowered({513, 131})},
-                         .inHand = {"PV_moveing_bud.png", {0, 30}},
-                         .tip = {0, 80},
+                         .inHand = {"PV_moveing_bud.png", {0, 30}, 1, kLeanInHand},
+                         .tip = {43, 55},
                          .cue = Cue::OpenLid};
 /// The swab's stand-in lies across the air above the bottle and to its left: a swab brought down over the
 /// bottle dips before it reaches the mouth.
