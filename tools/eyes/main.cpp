@@ -3,14 +3,12 @@
 //
 //     build/bin/mira-eyes [--shots DIR] [OUTING...]      # nose, hand and pimple by default
 //
-// With a folder, it keeps a picture of each worst moment, and one of every step with her eyes as measured
+// With a folder, it keeps a picture of each worst moment, and one after every step, with her eyes as measured
 // painted over them, to check them against her eyes open, shut and crying.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
-#include <map>
 
 #include "player/Eyes.h"
 #include "player/Outings.h"
@@ -18,35 +16,14 @@
 namespace mira {
 namespace {
 
-/// A tool that sweeps past her eyes on its way hides them for a moment; what smothers her stays.
-constexpr size_t kLingeringFrames = 15;
-
-struct Worst {
-    /// At any moment, and held for kLingeringFrames.
-    std::array<float, 2> share{}, lingering{};
-    std::string step;
-    /// The latest frames' shares, the oldest first.
-    std::deque<std::array<float, 2>> latest;
-
-    void add(std::array<float, 2> now) {
-        latest.push_back(now);
-        if (latest.size() > kLingeringFrames) latest.pop_front();
-        if (latest.size() < kLingeringFrames) return;
-        for (size_t side = 0; side < 2; ++side) {
-            float held = 1;
-            for (const auto& frame : latest) held = std::min(held, frame[side]);
-            lingering[side] = std::max(lingering[side], held);
-        }
-    }
-};
-
 /// Paints the measured eyes over a picture of the window.
-void markEyes(engine::Image& picture, const Eyes& eyes, engine::Size window) {
+void markEyes(engine::Image& picture, const Eyes& eyes) {
+    constexpr engine::Size kWindow{768, 1024};
     for (size_t side = 0; side < 2; ++side) {
         const engine::Color mark = side == 0 ? engine::Color{0, 200, 255} : engine::Color{255, 0, 200};
         for (Vec2 point : eyes.points[side]) {
-            const int x = int(point.x * float(picture.width) / window.width);
-            const int row = int((window.height - point.y) * float(picture.height) / window.height);
+            const int x = int(point.x * float(picture.width) / kWindow.width);
+            const int row = int((kWindow.height - point.y) * float(picture.height) / kWindow.height);
             if (x < 0 || row < 0 || x >= picture.width || row >= picture.height) continue;
             engine::Color& pixel = picture.at(x, row);
             pixel = {uint8_t((pixel.r + mark.r) / 2), uint8_t((pixel.g + mark.g) / 2),
@@ -56,8 +33,8 @@ void markEyes(engine::Image& picture, const Eyes& eyes, engine::Size window) {
 }
 
 std::string fileName(std::string name) {
-    std::ranges::replace_if(
-        name, [](char letter) { return !std::isalnum(uint8_t(letter)); }, '-');
+    std::replace_if(
+        name.begin(), name.end(), [](char letter) { return !std::isalnum(uint8_t(letter)); }, '-');
     return name;
 }
 
@@ -65,35 +42,25 @@ void measure(const Outing& outing, const std::string& shots) {
     Player player;
     outing.reach(player);
     Driver& driver = player.driver();
-    const engine::Size window{768, 1024};
-    std::map<std::pair<std::string, std::string>, Worst> worst;
+    EyeWatch watch;
     std::string step;
-    int frame = 0;
     const auto folder = std::filesystem::path(shots) / outing.name;
     if (!shots.empty()) std::filesystem::create_directories(folder);
+    const auto save = [&](const Eyes& eyes, const std::string& name) {
+        engine::Image picture = driver.picture();
+        markEyes(picture, eyes);
+        (void)picture.savePng(folder / (fileName(name) + ".png"));
+    };
 
     driver.watch([&] {
+        const std::map<EyeWatch::Key, EyeWatch::Worst> before = watch.worst();
         engine::Canvas canvas = driver.compose();
-        const std::optional<Eyes> eyes = findEyes(canvas);
-        if (!eyes) return;
-        ++frame;
-        const std::string screen = driver.screens().back();
-        const std::vector<Cover> covers = coversOf(canvas, *eyes);
-        for (auto& [key, record] : worst) {
-            const auto now = std::ranges::find(covers, key.second, &Cover::what);
-            record.add(key.first == screen && now != covers.end() ? now->share : std::array<float, 2>{});
-        }
-        for (const Cover& cover : covers) {
-            Worst& record = worst[{screen, cover.what}];
-            const float before = std::max(record.share[0], record.share[1]);
-            record.share = {std::max(record.share[0], cover.share[0]),
-                            std::max(record.share[1], cover.share[1])};
-            if (cover.worst() <= before) continue;
-            record.step = step;
-            if (shots.empty() || cover.worst() < before + 0.05f) continue;
-            engine::Image picture = driver.picture();
-            markEyes(picture, *eyes, window);
-            (void)picture.savePng(folder / ("worst-" + fileName(screen + "-" + cover.what) + ".png"));
+        const std::optional<Eyes> eyes = watch.look(canvas, driver.screens().back(), step);
+        if (!eyes || shots.empty()) return;
+        for (const auto& [key, record] : watch.worst()) {
+            const auto old = before.find(key);
+            const float was = old == before.end() ? 0 : old->second.worstAtOnce();
+            if (record.worstAtOnce() >= was + 0.05f) save(*eyes, "worst-" + key.first + "-" + key.second);
         }
     });
     int number = 0;
@@ -103,25 +70,22 @@ void measure(const Outing& outing, const std::string& shots) {
         if (shots.empty()) continue;
         engine::Canvas canvas = driver.compose();
         if (const std::optional<Eyes> eyes = findEyes(canvas)) {
-            engine::Image picture = driver.picture();
-            markEyes(picture, *eyes, window);
             char name[64];
             std::snprintf(name, sizeof name, "step-%02d-", ++number);
-            (void)picture.savePng(folder / (name + fileName(step) + ".png"));
+            save(*eyes, name + step);
         }
     }
     driver.watch(nullptr);
 
-    std::printf("%s: %d frames with her eyes in view\n", outing.name.c_str(), frame);
-    std::printf("  %-12s %-32s %13s %13s  %s\n", "", "", "at any moment", "for 1/4 s", "");
+    std::printf("%s: %d frames with her eyes in view\n", outing.name.c_str(), watch.framesSeen());
+    std::printf("  %-12s %-32s %13s %13s\n", "", "", "at any moment", "for 1/4 s");
     std::printf("  %-12s %-32s %6s %6s %6s %6s  %s\n", "screen", "in front of her eyes", "left", "right",
                 "left", "right", "worst in");
-    for (const auto& [key, record] : worst) {
-        const bool meant = isMeantOverHerEyes(key.second);
+    for (const auto& [key, record] : watch.worst()) {
         std::printf("  %-12s %-32s %5.0f%% %5.0f%% %5.0f%% %5.0f%%  %s%s\n", key.first.c_str(),
-                    key.second.c_str(), 100 * record.share[0], 100 * record.share[1],
-                    100 * record.lingering[0], 100 * record.lingering[1], record.step.c_str(),
-                    meant ? " (meant to)" : "");
+                    key.second.c_str(), 100 * record.atOnce[0], 100 * record.atOnce[1],
+                    100 * record.lingering[0], 100 * record.lingering[1], record.during.c_str(),
+                    isMeantOverHerEyes(key.second) ? " (meant to)" : "");
     }
     std::fflush(stdout);
 }

@@ -188,4 +188,29 @@ bool isMeantOverHerEyes(const std::string& what) {
            what.starts_with("PV_Tool6_light");
 }
 
+std::optional<Eyes> EyeWatch::look(Canvas& canvas, const std::string& screen, const std::string& during) {
+    std::optional<Eyes> eyes = findEyes(canvas);
+    const std::vector<Cover> covers = eyes ? coversOf(canvas, *eyes) : std::vector<Cover>{};
+    if (eyes) ++frames_;
+    for (const Cover& cover : covers) worst_.try_emplace({screen, cover.what});
+
+    for (auto& [key, record] : worst_) {
+        const auto now = std::ranges::find(covers, key.second, &Cover::what);
+        const std::array<float, 2> share =
+            key.first == screen && now != covers.end() ? now->share : std::array<float, 2>{};
+        if (std::max(share[0], share[1]) > record.worstAtOnce()) record.during = during;
+        std::deque<std::array<float, 2>>& latest = latest_[key];
+        latest.push_back(share);
+        if (latest.size() > kLingeringFrames) latest.pop_front();
+        for (size_t side = 0; side < 2; ++side) {
+            record.atOnce[side] = std::max(record.atOnce[side], share[side]);
+            if (latest.size() < kLingeringFrames) continue;
+            float held = 1;
+            for (const auto& frame : latest) held = std::min(held, frame[side]);
+            record.lingering[side] = std::max(record.lingering[side], held);
+        }
+    }
+    return eyes;
+}
+
 }  // namespace mira

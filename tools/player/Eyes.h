@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <map>
 
 #include "engine/render/Canvas.h"
 
@@ -38,5 +40,35 @@ std::vector<Cover> coversOf(engine::Canvas& canvas, const Eyes& eyes);
 
 /// What the game means to lie over her eyes: her own glasses, the x-ray screen and the light of the lamps.
 bool isMeantOverHerEyes(const std::string& what);
+
+/// Looks at her eyes frame after frame, and keeps the worst that each thing in front of them hid.
+class EyeWatch {
+public:
+    /// A tool that sweeps past her eyes on its way hides them for a moment; what smothers her stays.
+    static constexpr size_t kLingeringFrames = 15;
+
+    struct Worst {
+        /// At any moment, and through kLingeringFrames frames in a row.
+        std::array<float, 2> atOnce{}, lingering{};
+        /// Where it was at its worst at any moment.
+        std::string during;
+
+        float worstAtOnce() const { return std::max(atOnce[0], atOnce[1]); }
+        float worstLingering() const { return std::max(lingering[0], lingering[1]); }
+    };
+    /// By screen and by what lies in front of her eyes.
+    using Key = std::pair<std::string, std::string>;
+
+    /// Gives her eyes, if they are in view. `during` names the moment.
+    std::optional<Eyes> look(engine::Canvas& canvas, const std::string& screen, const std::string& during);
+    const std::map<Key, Worst>& worst() const { return worst_; }
+    int framesSeen() const { return frames_; }
+
+private:
+    std::map<Key, Worst> worst_;
+    /// The latest frames' shares, the oldest first.
+    std::map<Key, std::deque<std::array<float, 2>>> latest_;
+    int frames_ = 0;
+};
 
 }  // namespace mira

@@ -32,8 +32,9 @@ void keepTrying(Player& player, const std::string& what, const Player::Condition
     });
 }
 
-void rub(Player& player, Vec2 middle, int moves) {
-    for (int i = 0; i < moves; ++i) player.slideTo(middle + Vec2{i % 2 ? 6.f : -6.f, 0}, kOneMove);
+/// The middle is found again for each move, since her head may move meanwhile.
+void rub(Player& player, const std::function<Vec2()>& middle, int moves) {
+    for (int i = 0; i < moves; ++i) player.slideTo(middle() + Vec2{i % 2 ? 6.f : -6.f, 0}, kOneMove);
 }
 
 void takeOffGlasses(Player& player) {
@@ -53,7 +54,10 @@ void dipSwab(Player& player) {
 
 void applyAlcohol(Player& player) {
     const Vec2 grip = pickUp(player, kWetSwab);
-    for (const std::string& spot : kSpots) rub(player, placeOf(player, spot) + grip, 34);
+    for (const std::string& spot : kSpots) {
+        const auto onSpot = [&] { return placeOf(player, spot) + grip; };
+        rub(player, onSpot, 34);
+    }
     player.snap("rubbing");
     player.release();
 }
@@ -85,8 +89,9 @@ void applyOintment(Player& player) {
         touchEach(player, kTube, {spot});
         player.waitFor("PV_Hand.png");
         player.snap("hand on " + spot);
-        player.press(placeOf(player, spot));
-        rub(player, placeOf(player, spot), 44);
+        const auto onSpot = [&] { return placeOf(player, spot); };
+        player.press(onSpot());
+        rub(player, onSpot, 44);
         player.release();
     }
 }
