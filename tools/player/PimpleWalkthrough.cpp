@@ -13,7 +13,7 @@ const Tool kWetSwab{"PV_alkohol_buds.png", {120, 50}, "PV_moveing_bud1.png", {28
 const Tool kLaser{"PV_PanelTool_4.png", {230, 440}, "PV_moveing_laser.png", {38, 1370}};
 const Tool kRemover{"PV_PanelTool_5.png", {60, 120}, "PV_PanelTool_5.png", {31, 208}};
 const Tool kCleaningSwab{"PV_PanelTool_6.png", {130, 55}, "PV_moveing_bud.png", {28, 225}};
-const Tool kTube{"PV_PanelTool_7.png", {240, 165}, "PV_OpenTube.png", {186, 380}};
+const Tool kTube{"PV_PanelTool_7.png", {240, 165}, "PV_OpenTube.png", {236, 430}};
 const Tool kScanner{"PV_PanelTool_8.png", {220, 145}, "pV_UseScanner.png", {90, 1388}};
 
 namespace {
