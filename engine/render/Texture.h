@@ -32,6 +32,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {float(width_), float(height_)}; }
+    /// Empty for raw pixels.
+    const Image& image() const { return image_; }
 
     // For the renderer.
 

@@ -105,14 +105,18 @@ Image Driver::picture() {
     return Renderer::readPixels(int(size_.width), int(size_.height));
 }
 
+Canvas Driver::compose() {
+    launch();
+    return engine_->compose();
+}
+
 std::vector<std::string> Driver::screens() {
     launch();
     return describeScreens();
 }
 
 std::vector<SeenNode> Driver::nodes() {
-    launch();
-    Canvas canvas = engine_->compose();
+    Canvas canvas = compose();
     return describeNodes(canvas);
 }
 

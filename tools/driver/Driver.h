@@ -68,6 +68,8 @@ public:
 
     /// Draws the present frame.
     engine::Image picture();
+    /// The quads of the present frame, undrawn.
+    engine::Canvas compose();
     /// While `into` is set, every step is also drawn, and timed into it.
     void measure(Measurements* into) { measurements_ = into; }
 

@@ -13,7 +13,7 @@ const Tool kWetSwab{"PV_alkohol_buds.png", {120, 50}, "PV_moveing_bud1.png", {28
 const Tool kLaser{"PV_PanelTool_4.png", {200, 130}, "PV_moveing_laser.png", {38, 1370}};
 const Tool kRemover{"PV_PanelTool_5.png", {60, 120}, "PV_PanelTool_5.png", {31, 208}};
 const Tool kCleaningSwab{"PV_PanelTool_6.png", {130, 55}, "PV_moveing_bud.png", {28, 225}};
-const Tool kTube{"PV_PanelTool_7.png", {240, 165}, "PV_OpenTube.png", {32, 204}};
+const Tool kTube{"PV_PanelTool_7.png", {240, 165}, "PV_OpenTube.png", {236, 430}};
 const Tool kScanner{"PV_PanelTool_8.png", {220, 145}, "pV_UseScanner.png", {90, 1388}};
 
 namespace {
@@ -32,8 +32,9 @@ void keepTrying(Player& player, const std::string& what, const Player::Condition
     });
 }
 
-void rub(Player& player, Vec2 middle, int moves) {
-    for (int i = 0; i < moves; ++i) player.slideTo(middle + Vec2{i % 2 ? 6.f : -6.f, 0}, kOneMove);
+/// The middle is found again for each move, since her head may move meanwhile.
+void rub(Player& player, const std::function<Vec2()>& middle, int moves) {
+    for (int i = 0; i < moves; ++i) player.slideTo(middle() + Vec2{i % 2 ? 6.f : -6.f, 0}, kOneMove);
 }
 
 void takeOffGlasses(Player& player) {
@@ -53,7 +54,10 @@ void dipSwab(Player& player) {
 
 void applyAlcohol(Player& player) {
     const Vec2 grip = pickUp(player, kWetSwab);
-    for (const std::string& spot : kSpots) rub(player, placeOf(player, spot) + grip, 34);
+    for (const std::string& spot : kSpots) {
+        const auto onSpot = [&] { return placeOf(player, spot) + grip; };
+        rub(player, onSpot, 34);
+    }
     player.snap("rubbing");
     player.release();
 }
@@ -85,8 +89,9 @@ void applyOintment(Player& player) {
         touchEach(player, kTube, {spot});
         player.waitFor("PV_Hand.png");
         player.snap("hand on " + spot);
-        player.press(placeOf(player, spot));
-        rub(player, placeOf(player, spot), 44);
+        const auto onSpot = [&] { return placeOf(player, spot); };
+        player.press(onSpot());
+        rub(player, onSpot, 44);
         player.release();
     }
 }

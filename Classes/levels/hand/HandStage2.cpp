@@ -9,6 +9,8 @@ using namespace hand;
 namespace {
 
 constexpr Vec2 kTongFromFinger{100, 0};
+/// The first tong reaches up to the cut from below its handles, where the finger holds it.
+constexpr Vec2 kFirstTongFromFinger{-55, 220};
 constexpr Vec2 kTongReach{125, 0};
 
 void liftAway(const ToolPanel& panel, Tool tool, float delay, float y, Line line = {}) {
@@ -78,7 +80,7 @@ void phase2_Handview::finishCut() {
 // The tongs
 
 void phase2_Handview::dragTong(Vec2 finger) {
-    if (!carry(tongUse_, finger + kTongFromFinger, tongTip_, kTongReach, tongTarget_)) return;
+    if (!carry(tongUse_, finger + kFirstTongFromFinger, tongTip_, kTongReach, tongTarget_)) return;
     finishTool(Tool::Tong, 0.5f);
     tongUse_->setPosition({280, 518});
     celebrate({375, 516}, 0.2f);

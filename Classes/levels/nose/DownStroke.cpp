@@ -18,7 +18,7 @@ DownStroke::Progress DownStroke::move(Vec2 finger) {
     lowest_ = finger.y;
     tool_->setY(finger.y);
 
-    const float drawn = std::max(trail_->y() - finger.y, 0.0f);
+    const float drawn = std::max(trail_->y() - finger.y - reach_, 0.0f);
     const float length = trail_->contentSize().height;
     trail_->setScale(drawn < length ? drawn / length : 1);
     logDebug("value of scale is=%0.2f", trail_->scale());

@@ -12,8 +12,9 @@ public:
 
     /// The trail starts at scale 0, and hangs from the middle of its top edge.
     void setTrail(Ref<Sprite> trail);
-    /// From now on a touch on the tool starts a stroke.
-    void lay(Ref<Sprite> tool) { tool_ = std::move(tool); }
+    /// From now on a touch on the tool starts a stroke. The trail reaches down to the tool's working end,
+    /// which is `reach` above the finger.
+    void lay(Ref<Sprite> tool, float reach = 0) { tool_ = std::move(tool), reach_ = reach; }
 
     void touch(Vec2 finger);
     /// Only a finger lower than it has been in this stroke counts. A complete stroke parks the tool.
@@ -23,6 +24,7 @@ public:
 private:
     Ref<Sprite> trail_;
     Ref<Sprite> tool_;
+    float reach_ = 0;
     /// Has a value during a stroke.
     std::optional<float> lowest_;
 };

@@ -153,8 +153,8 @@ Rect NoseScene::hitSpot(Vec2 position, float size) {
     return hitSpot_->boundingBox();
 }
 
-void NoseScene::pointAt(Vec2 arrow, float rotation) {
-    hints().ShowArrowHint(arrow, rotation, 0, Bounce::DownLeft);
+void NoseScene::pointAt(Vec2 arrow, float rotation, Bounce bounce) {
+    hints().ShowArrowHint(arrow, rotation, 0, bounce);
 }
 
 void NoseScene::instruct(const char* line, float delay) {
@@ -204,7 +204,7 @@ void NoseScene::touchTrayTool(Vec2 finger) {
     trayTool().setVisible(false);
     dragTool().setPosition(finger);
     dragTool().setVisible(true);
-    pointAt(step.arrow, step.arrowRotation);
+    pointAt(step.arrow, step.arrowRotation, step.arrowBounce);
 }
 
 void NoseScene::onTouchMoved(Vec2 finger) {

@@ -15,6 +15,7 @@ namespace mira {
 constexpr float kPointsDown = 0;
 constexpr float kPointsRight = -90;
 constexpr float kPointsLeft = 90;
+constexpr float kPointsUp = 180;
 
 /// The middle of the nose, where most bursts go off.
 constexpr Vec2 kNose{379, 618};
@@ -39,6 +40,7 @@ struct NoseStep {
     /// Shown while the tool is in the hand.
     Vec2 arrow{};
     float arrowRotation = kPointsRight;
+    Bounce arrowBounce = Bounce::DownLeft;
 };
 
 /// The frame of the three close-up scenes.
@@ -137,7 +139,7 @@ protected:
 
     /// The box of a hit spot at this place and scale.
     Rect hitSpot(Vec2 position, float size);
-    void pointAt(Vec2 arrow, float rotation = kPointsRight);
+    void pointAt(Vec2 arrow, float rotation = kPointsRight, Bounce bounce = Bounce::DownLeft);
     /// Cuts off the last instruction and says this one after the delay.
     void instruct(const char* line, float delay);
     void playLater(float delay, const char* file, float seconds);

@@ -7,19 +7,20 @@
 namespace mira {
 namespace {
 
-constexpr Vec2 kArrow{315, 623};
+/// Below her nose, pointing up at it, so that the arrow and the tools that follow it keep off her eyes.
+constexpr Vec2 kArrow{379, 560};
 
 // clang-format off
 constexpr NoseStep kSteps[] = {
     {.trayTool = "Noseview_paneltool1.png", .rest = {378, 45}},
     {.trayTool = "Noseview_paneltool2.png", .rest = {379, 40}, .voice = "Oh ice bag.mp3", .pulse = 0.3f,
-     .dragTool = "Noseview_paneltool2_1.png", .lift = {0, 60}, .reach = {0, 20}, .reachScale = 1.5f, .arrow = kArrow},
+     .dragTool = "Noseview_paneltool2_1.png", .lift = {0, 60}, .reach = {0, 20}, .reachScale = 1.5f, .arrow = kArrow, .arrowRotation = kPointsUp, .arrowBounce = Bounce::Down},
     {.trayTool = "Noseview_paneltool3.png", .rest = {400, 43}, .voice = "Its xray time.mp3", .pulse = 0.5f,
-     .dragTool = "Noseview_xray1.png", .lift = {0, 20}, .reach = {0, 20}, .reachScale = 1.5f, .arrow = kArrow},
+     .dragTool = "Noseview_xray1.png", .lift = {0, 20}, .reach = {0, 20}, .reachScale = 1.5f, .arrow = kArrow, .arrowRotation = kPointsUp, .arrowBounce = Bounce::Down},
     {.trayTool = "Noseview_paneltool4.png", .rest = {403, 43}, .voice = "Needs an injection.mp3", .pulse = 0.5f,
-     .dragTool = "noseview_injection1.png", .lift = {0, 20}, .reach = {130, -10}, .arrow = kArrow},
+     .dragTool = "noseview_injection1.png", .lift = {0, 20}, .reach = {130, -10}, .arrow = kArrow, .arrowRotation = kPointsUp, .arrowBounce = Bounce::Down},
     {.trayTool = "Noseview_paneltool5.png", .rest = {384, 38}, .voice = "Put the cloth around the nose.mp3", .pulse = 0.5f,
-     .dragTool = "Noseview_paneltool5_2.png", .lift = {0, 60}, .reach = {0, 30}, .arrow = kArrow},
+     .dragTool = "Noseview_paneltool5_2.png", .lift = {0, 60}, .reach = {0, 30}, .arrow = kArrow, .arrowRotation = kPointsUp, .arrowBounce = Bounce::Down},
 };
 
 constexpr ToolPicture kNotices[] = {
@@ -262,7 +263,7 @@ void Noseview::pickUpLamp(Vec2 finger) {
     lamp_->stopAllActions();
     lamp_->setScale(1);
     lamp_->setPosition(finger);
-    pointAt(kArrow);
+    pointAt(kArrow, kPointsUp, Bounce::Down);
 }
 
 void Noseview::shineLamp() {

@@ -5,14 +5,17 @@
 namespace mira {
 namespace {
 
+/// The knife is held below her cheek, and its tip reaches up to her nose.
+constexpr Vec2 kKnifeTip{-95, 180};
+
 // clang-format off
 constexpr NoseStep kSteps[] = {
     {.trayTool = "Noseview2_paneltool1.png", .rest = {390, 63},
      .dragTool = "Noseview2_Usetool1.png", .anchor = {0.8f, 0.2f}, .reach = {-80, 150}, .reachScale = 1.2f,
      .arrow = {315, 623}},
     {.trayTool = "Noseview2_paneltool2.png", .rest = {379, 56}, .voice = "Make a cut.mp3", .pulse = 0.3f,
-     .dragTool = "Noseview2_Usetool2.png", .anchor = {0.8f, 0.5f}, .reach = {-250, 20}, .reachScale = 0.5f,
-     .arrow = {315, 782}},
+     .dragTool = "Noseview2_Usetool2.png", .anchor = {0.6f, 0.369f}, .reach = kKnifeTip, .reachScale = 0.5f,
+     .arrow = {374, 742}, .arrowRotation = kPointsUp, .arrowBounce = Bounce::Down},
     {.trayTool = "Noseview2_paneltool3.png", .rest = {400, 59}, .voice = "Put the tongs.mp3", .pulse = 0.5f,
      .dragTool = "Noseview2_Usetool3.png", .anchor = {0.2f, 0.5f}, .reach = {270, 20}, .reachScale = 1.2f,
      .arrow = {315, 623}},
@@ -98,8 +101,9 @@ void Noseview2::rubSpirit() {
 }
 
 void Noseview2::layKnife() {
-    dragTool().setPosition({629, 750});
-    cut_.lay(&dragTool());
+    // Its tip on the top of the cut.
+    dragTool().setPosition(Vec2{376, 770} - kKnifeTip);
+    cut_.lay(&dragTool(), kKnifeTip.y);
     CommonToolDone();
 }
 

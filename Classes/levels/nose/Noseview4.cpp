@@ -11,7 +11,8 @@ struct Stitch {
 
 constexpr Stitch kStitches[] = {
     {{376, 765}, {350, 730}}, {{377, 716}, {350, 683}}, {{376, 658}, {350, 622}}, {{376, 602}, {350, 567}}};
-constexpr float kStitchArrowX = 318;
+/// From an arrow to its tip. The arrows point up at the stitches from below, between her eyes.
+constexpr Vec2 kArrowReach{0, 43};
 constexpr Vec2 kPlasterPlaces[] = {{376, 733}, {376, 650}, {376, 565}};
 
 // clang-format off
@@ -21,7 +22,8 @@ constexpr NoseStep kSteps[] = {
     {.trayTool = "Noseview4_paneltool2.png", .rest = {379, 40}, .voice = "Again apply some oinment.mp3", .pulse = 0.3f,
      .dragTool = "Noseview4_movetool2.png", .reach = {-140, -40}, .arrow = {339, 597}},
     {.trayTool = "Noseview4_paneltool3.png", .rest = {400, 43}, .voice = "Apply the bandage.mp3", .pulse = 0.5f,
-     .dragTool = "Noseview4_movetool3.png", .lift = {0, 50}, .arrow = {321, 766}},
+     .dragTool = "Noseview4_movetool3.png", .lift = {0, 50}, .arrow = {385, 717}, .arrowRotation = kPointsUp,
+     .arrowBounce = Bounce::Down},
     {.trayTool = "Noseview4_paneltool4.png", .rest = {403, 43}, .voice = "Select your favorite  bandage.mp3", .pulse = 0.5f},
 };
 
@@ -113,7 +115,7 @@ void Noseview4::touchTrayTool(Vec2 finger) {
     if (step<Step>() != Step::Needle) return NoseScene::touchTrayTool(finger);
     if (stitches_ == std::size(kStitches)) return;
     NoseScene::touchTrayTool(finger);
-    pointAt({kStitchArrowX, kStitches[stitches_].mark.y});
+    pointAt(kStitches[stitches_].mark - kArrowReach, kPointsUp, Bounce::Down);
 }
 
 void Noseview4::useTool(const Rect& reach) {
@@ -172,8 +174,8 @@ void Noseview4::layRoll() {
     dragTool().setPosition({365, 741});
     dragTool().setRotation(90);
     bandage_.lay(&dragTool());
-    // Beside the roll, which is drawn over the hints.
-    hints().ShowArrowHint({255, 723}, kPointsDown, 0, Bounce::Up);
+    // Beside the roll, which is drawn over the hints, and below her eye.
+    hints().ShowArrowHint({250, 590}, kPointsDown, 0, Bounce::Up);
     CommonToolDone();
 }
 
@@ -187,7 +189,8 @@ void Noseview4::touchPlasterBox() {
         ispopupopen = true;
         return unlockPopup_->open();
     }
-    pointAt({290, 646});
+    // At the plasters' places, from below, between her eyes.
+    pointAt({376, 600}, kPointsUp, Bounce::Down);
     chooser_->open();
     Touch_Method(1.1f);
 }

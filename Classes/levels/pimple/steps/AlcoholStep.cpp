@@ -5,8 +5,8 @@ namespace {
 
 constexpr ToolPicture kBottle{"PV_PanelTool_2.png", lowered({225, 190})};
 constexpr DragTool kSwab{.inTray = {"PV_PanelTool_3.png", lowered({513, 131})},
-                         .inHand = {"PV_moveing_bud.png", {0, 30}},
-                         .tip = {0, 80},
+                         .inHand = {"PV_moveing_bud.png", {0, 30}, 1, kLeanInHand},
+                         .tip = {43, 55},
                          .cue = Cue::OpenLid};
 /// The swab's stand-in rests upright in the bottle's mouth, as its dip leaves it, its upper end just over the
 /// rim. Only a swab brought into the bottle or onto its mouth meets it; one beside the bottle or away from it

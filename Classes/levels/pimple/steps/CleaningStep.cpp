@@ -17,11 +17,11 @@ constexpr SwabLook kLooks[] = {
 };
 
 constexpr DragTool kSwab{.inTray = {kLooks[0].inTray, lowered({421, 142})},
-                         .inHand = {kLooks[0].inHand, {}},
-                         .tip = {-3, 100},
+                         .inHand = {kLooks[0].inHand, {}, 1, kLeanInHand},
+                         .tip = {85, 53},
                          .pulseSeconds = 0.5f,
                          .cue = Cue::CleaningSwab};
-constexpr Vec2 kLowerEndFromTip{3, -200};
+constexpr Vec2 kLowerEndFromTip{-172, -103};
 
 }  // namespace
 

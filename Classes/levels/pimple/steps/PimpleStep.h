@@ -9,6 +9,9 @@ namespace mira {
 
 /// The tall-screen layout has the table and all that lies on it lower down.
 constexpr Vec2 lowered(Vec2 point) { return {point.x, point.y - 2 * I5_Height}; }
+/// How far a slim tool leans in the hand, with its working end up and to the right: it comes to her face from
+/// the side, and its handle keeps off her eyes even on her forehead.
+constexpr float kLeanInHand = 60;
 
 class PimpleStep : public Node {
 public:

@@ -5,8 +5,8 @@ namespace {
 
 constexpr DragTool kRemover{
     .inTray = {.file = "PV_PanelTool_5.png", .at = lowered({384, 126}), .rotation = 137},
-    .inHand = {"PV_PanelTool_5.png", {0, 30}},
-    .tip = {-20, 105},
+    .inHand = {"PV_PanelTool_5.png", {0, 30}, 1, kLeanInHand},
+    .tip = {55, 85},
     .pulseSeconds = 0.5f,
     .cue = Cue::Remover};
 
@@ -43,7 +43,7 @@ void RemoverStep::squeeze(int pimple) {
 }
 
 void RemoverStep::Panel5Action() {
-    heldTool_->setRotation(0);
+    heldTool_->setRotation(kRemover.inHand.rotation);
     returnTool();
     patient().idleAgainIn(kSlideSeconds);
     CommonToolDone();

@@ -19,8 +19,9 @@ struct Scan {
 
 constexpr Scan kScans[std::size(kLines)] = {
     {.scannerAt = {439, 556}, .light = "PV_Tool6_light1.png", .lightAt = {390, 687}, .sweep = {0, 80}},
-    {.scannerAt = {376, 393}, .light = "PV_Tool6_light4.png", .lightAt = {332, 581}, .sweep = {-70, 0}},
-    {.scannerAt = {534, 408}, .light = "PV_Tool6_light3.png", .lightAt = {437, 567}, .sweep = {70, 0}},
+    // On her cheeks the cold pack sits on the line, below her eye.
+    {.scannerAt = {376, 363}, .light = "PV_Tool6_light4.png", .lightAt = {332, 581}, .sweep = {-70, 0}},
+    {.scannerAt = {534, 358}, .light = "PV_Tool6_light3.png", .lightAt = {437, 567}, .sweep = {70, 0}},
     {.scannerAt = {442, 326}, .light = "PV_Tool6_light2.png", .lightAt = {383, 480}, .sweep = {0, 80}},
 };
 constexpr float kScanSeconds = 1.2f;

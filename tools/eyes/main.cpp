@@ -1,0 +1,114 @@
+// mira-eyes: plays the levels in which Mira faces the player, and tells how much of either of her eyes each
+// tool, arrow and burst hides at its worst moment.
+//
+//     build/bin/mira-eyes [--shots DIR] [OUTING...]      # nose, hand and pimple by default
+//
+// With a folder, it keeps a picture of each worst moment, and one after every step, with her eyes as measured
+// painted over them, to check them against her eyes open, shut and crying.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+#include "player/Eyes.h"
+#include "player/Outings.h"
+
+namespace mira {
+namespace {
+
+/// Paints the measured eyes over a picture of the window.
+void markEyes(engine::Image& picture, const Eyes& eyes) {
+    constexpr engine::Size kWindow{768, 1024};
+    for (size_t side = 0; side < 2; ++side) {
+        const engine::Color mark = side == 0 ? engine::Color{0, 200, 255} : engine::Color{255, 0, 200};
+        for (Vec2 point : eyes.points[side]) {
+            const int x = int(point.x * float(picture.width) / kWindow.width);
+            const int row = int((kWindow.height - point.y) * float(picture.height) / kWindow.height);
+            if (x < 0 || row < 0 || x >= picture.width || row >= picture.height) continue;
+            engine::Color& pixel = picture.at(x, row);
+            pixel = {uint8_t((pixel.r + mark.r) / 2), uint8_t((pixel.g + mark.g) / 2),
+                     uint8_t((pixel.b + mark.b) / 2)};
+        }
+    }
+}
+
+std::string fileName(std::string name) {
+    std::replace_if(
+        name.begin(), name.end(), [](char letter) { return !std::isalnum(uint8_t(letter)); }, '-');
+    return name;
+}
+
+void measure(const Outing& outing, const std::string& shots) {
+    Player player;
+    outing.reach(player);
+    Driver& driver = player.driver();
+    EyeWatch watch;
+    std::string step;
+    const auto folder = std::filesystem::path(shots) / outing.name;
+    if (!shots.empty()) std::filesystem::create_directories(folder);
+    const auto save = [&](const Eyes& eyes, const std::string& name) {
+        engine::Image picture = driver.picture();
+        markEyes(picture, eyes);
+        (void)picture.savePng(folder / (fileName(name) + ".png"));
+    };
+
+    driver.watch([&] {
+        const std::map<EyeWatch::Key, EyeWatch::Worst> before = watch.worst();
+        engine::Canvas canvas = driver.compose();
+        const std::optional<Eyes> eyes = watch.look(canvas, driver.screens().back(), step);
+        if (!eyes || shots.empty()) return;
+        for (const auto& [key, record] : watch.worst()) {
+            const auto old = before.find(key);
+            const float was = old == before.end() ? 0 : old->second.worstAtOnce();
+            if (record.worstAtOnce() >= was + 0.05f) save(*eyes, "worst-" + key.first + "-" + key.second);
+        }
+    });
+    int number = 0;
+    for (const Step& next : outing.walkthrough) {
+        step = next.name;
+        player.play({next});
+        if (shots.empty()) continue;
+        engine::Canvas canvas = driver.compose();
+        if (const std::optional<Eyes> eyes = findEyes(canvas)) {
+            char name[64];
+            std::snprintf(name, sizeof name, "step-%02d-", ++number);
+            save(*eyes, name + step);
+        }
+    }
+    driver.watch(nullptr);
+
+    std::printf("%s: %d frames with her eyes in view\n", outing.name.c_str(), watch.framesSeen());
+    std::printf("  %-12s %-32s %13s %13s\n", "", "", "at any moment", "for 1/4 s");
+    std::printf("  %-12s %-32s %6s %6s %6s %6s  %s\n", "screen", "in front of her eyes", "left", "right",
+                "left", "right", "worst in");
+    for (const auto& [key, record] : watch.worst()) {
+        std::printf("  %-12s %-32s %5.0f%% %5.0f%% %5.0f%% %5.0f%%  %s%s\n", key.first.c_str(),
+                    key.second.c_str(), 100 * record.atOnce[0], 100 * record.atOnce[1],
+                    100 * record.lingering[0], 100 * record.lingering[1], record.during.c_str(),
+                    isMeantOverHerEyes(key.second) ? " (meant to)" : "");
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
+}  // namespace mira
+
+int main(int argc, char** argv) {
+    std::string shots;
+    std::vector<std::string> names;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--shots" && i + 1 < argc) {
+            shots = argv[++i];
+        } else {
+            names.push_back(argument);
+        }
+    }
+    if (names.empty()) names = {"nose", "hand", "pimple"};
+    try {
+        for (const std::string& name : names) mira::measure(mira::outingCalled(name), shots);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mira-eyes: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,216 @@
+#include "player/Eyes.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
+
+namespace mira {
+namespace {
+
+using namespace engine;
+using Quad = Canvas::Quad;
+
+/// Every second texel is plenty to tell a fifth of an eye.
+constexpr float kSampleStep = 2;
+constexpr uint8_t kDrawn = 128;
+
+constexpr const char* kFigure = "Girl.json";
+/// Over everything: a popup's veil and the fade between screens.
+constexpr const char* kVeils[] = {"PopUp_Bg.png", "RoundFadeMask.png"};
+constexpr const char* kArrow = "Common_ArrowIndication.png";
+
+/// The close-up of her sleeping face behind the later nose scenes: her head is drawn 2.12 times its size with
+/// its middle 377 from the left of the picture. The open eye of her figure is 80 by 76 and its centre 68 to
+/// either side of her head's middle; as in her figure, her shut lashes lie along its lower part, here 388
+/// below the top of the picture.
+constexpr const char* kCloseUp = "Noseview_final.png";
+constexpr Size kCloseUpSize{768, 1230};
+constexpr float kCloseUpZoom = 2.12f;
+constexpr Vec2 kCloseUpEyeLine{377, 388};
+constexpr float kEyeFromMiddle = 68;
+constexpr Size kEyeSize{80, 76};
+
+std::string nameOf(const Node* painter) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(painter)) return sprite->image();
+    if (const auto* skeleton = dynamic_cast<const Skeleton*>(painter)) return skeleton->data().name;
+    if (dynamic_cast<const ParticleSystem*>(painter)) return "burst";
+    return "?";
+}
+
+/// From 0 to 1 along the quad's bottom edge and up its left one.
+Vec2 onQuad(const Quad& quad, Vec2 across) {
+    const Vec2 lowerLeft = quad.corners[0].position;
+    return lowerLeft + (quad.corners[1].position - lowerLeft) * across.x +
+           (quad.corners[2].position - lowerLeft) * across.y;
+}
+
+/// The texture coordinate, 0 to 1 from the top left, that lies under a point of the window.
+std::optional<Vec2> texCoordAt(const Quad& quad, Vec2 point) {
+    const Transform frame{quad.corners[1].position - quad.corners[0].position,
+                          quad.corners[2].position - quad.corners[0].position, quad.corners[0].position};
+    if (std::abs(frame.determinant()) < 1e-6f) return std::nullopt;
+    const Vec2 across = frame.unapply(point);
+    if (across.x < 0 || across.x > 1 || across.y < 0 || across.y > 1) return std::nullopt;
+    const Vec2 lowerLeft = quad.corners[0].texCoord;
+    return lowerLeft + (quad.corners[1].texCoord - lowerLeft) * across.x +
+           (quad.corners[2].texCoord - lowerLeft) * across.y;
+}
+
+/// The point of the quad at a texture coordinate.
+Vec2 atTexCoord(const Quad& quad, Vec2 texCoord) {
+    const Vec2 lowerLeft = quad.corners[0].texCoord;
+    const Vec2 right = quad.corners[1].texCoord - lowerLeft, up = quad.corners[2].texCoord - lowerLeft;
+    return onQuad(quad, {right.x != 0 ? (texCoord.x - lowerLeft.x) / right.x : 0,
+                         up.y != 0 ? (texCoord.y - lowerLeft.y) / up.y : 0});
+}
+
+float alphaAt(const Quad& quad, Vec2 texCoord) {
+    const float tint = float(quad.corners[0].color.a) / 255;
+    const Image& image = quad.material.texture->image();
+    if (image.pixels.empty()) return tint;
+    const int x = std::clamp(int(texCoord.x * float(image.width)), 0, image.width - 1);
+    const int row = std::clamp(int(texCoord.y * float(image.height)), 0, image.height - 1);
+    return float(image.at(x, row).a) / 255 * tint;
+}
+
+void addPoint(Eyes& eyes, Vec2 point, float middle) {
+    eyes.points[point.x < middle ? 0 : 1].push_back(point);
+}
+
+/// The whites of her figure's eyes, drawn over by her lids when she shuts them.
+std::optional<Eyes> eyesOfFigure(const std::vector<Quad>& quads, size_t first) {
+    const auto& figure = static_cast<const Skeleton&>(*quads[first].painter);
+    const auto whites =
+        std::ranges::find(figure.data().attachments, "whites", &SkeletonData::Attachment::name);
+    if (whites == figure.data().attachments.end()) return std::nullopt;
+    const Size page = figure.data().page->size();
+    const Rect region = whites->region;
+
+    Eyes eyes;
+    for (size_t i = first; i < quads.size() && quads[i].painter == &figure; ++i) {
+        const Quad& quad = quads[i];
+        const Vec2 topLeft = quad.corners[2].texCoord.scaled({page.width, page.height});
+        if (!region.contains(topLeft + Vec2{0.5f, 0.5f})) continue;
+        const Image& pixels = figure.data().page->image();
+        const float middle = onQuad(quad, {0.5f, 0.5f}).x;
+        for (float row = region.y; row < region.top(); row += kSampleStep) {
+            for (float x = region.x; x < region.right(); x += kSampleStep) {
+                if (pixels.at(int(x), int(row)).a < kDrawn) continue;
+                addPoint(eyes, atTexCoord(quad, {(x + 0.5f) / page.width, (row + 0.5f) / page.height}),
+                         middle);
+            }
+        }
+    }
+    for (size_t i = first; i < quads.size() && quads[i].painter == &figure; ++i) eyes.firstInFront = i + 1;
+    if (eyes.points[0].empty() || eyes.points[1].empty()) return std::nullopt;
+    return eyes;
+}
+
+Eyes eyesOfCloseUp(const Quad& face, size_t index) {
+    Eyes eyes;
+    const float middle = atTexCoord(face, {kCloseUpEyeLine.x / kCloseUpSize.width, 0}).x;
+    const Size eye{kEyeSize.width * kCloseUpZoom, kEyeSize.height * kCloseUpZoom};
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec2 centre = kCloseUpEyeLine + Vec2{side * kEyeFromMiddle * kCloseUpZoom, 0};
+        for (float dy = -eye.height / 2; dy <= eye.height / 2; dy += kSampleStep) {
+            for (float dx = -eye.width / 2; dx <= eye.width / 2; dx += kSampleStep) {
+                const float rx = dx / (eye.width / 2), ry = dy / (eye.height / 2);
+                if (rx * rx + ry * ry > 1) continue;
+                const Vec2 texel = centre + Vec2{dx, dy};
+                addPoint(eyes,
+                         atTexCoord(face, {texel.x / kCloseUpSize.width, texel.y / kCloseUpSize.height}),
+                         middle);
+            }
+        }
+    }
+    eyes.firstInFront = index + 1;
+    return eyes;
+}
+
+}  // namespace
+
+std::optional<Eyes> findEyes(Canvas& canvas) {
+    const std::vector<Quad>& quads = canvas.quads();
+    std::optional<Eyes> eyes;
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const std::string name = nameOf(quads[i].painter);
+        if (std::ranges::count(kVeils, name) > 0) return std::nullopt;
+        if (eyes) continue;
+        if (name == kFigure) {
+            eyes = eyesOfFigure(quads, i);
+        } else if (name == kCloseUp) {
+            eyes = eyesOfCloseUp(quads[i], i);
+        }
+    }
+    return eyes;
+}
+
+std::vector<Cover> coversOf(Canvas& canvas, const Eyes& eyes) {
+    const std::vector<Quad>& quads = canvas.quads();
+    std::vector<const Node*> painters;
+    std::map<const Node*, std::vector<const Quad*>> quadsOf;
+    for (size_t i = eyes.firstInFront; i < quads.size(); ++i) {
+        if (quadsOf[quads[i].painter].empty()) painters.push_back(quads[i].painter);
+        quadsOf[quads[i].painter].push_back(&quads[i]);
+    }
+
+    std::vector<Cover> covers;
+    for (const Node* painter : painters) {
+        Cover cover{nameOf(painter)};
+        const std::string& texture = quadsOf[painter].front()->material.texture->name();
+        if (cover.what == "burst" && !texture.empty()) cover.what += " of " + texture;
+        const bool byBox = cover.what == kArrow;
+        for (size_t side = 0; side < 2; ++side) {
+            int hidden = 0;
+            for (Vec2 point : eyes.points[side]) {
+                float clear = 1;
+                for (const Quad* quad : quadsOf[painter]) {
+                    const std::optional<Vec2> texCoord = texCoordAt(*quad, point);
+                    if (texCoord) clear *= 1 - (byBox ? 1 : alphaAt(*quad, *texCoord));
+                }
+                hidden += clear <= 0.5f;
+            }
+            cover.share[side] = float(hidden) / float(eyes.points[side].size());
+        }
+        if (cover.worst() > 0) covers.push_back(std::move(cover));
+    }
+    return covers;
+}
+
+bool isMeantOverHerEyes(const std::string& what) {
+    // The glasses that take over from her figure's as they come off, the x-ray, the heat lamp's light and the
+    // cold light of the scanner.
+    return what == "Noseview_paneltool1.png" || what == "PV_PanelTool_1.png" ||
+           what.starts_with("Noseview_xray") || what == "Noseview_Light.png" ||
+           what.starts_with("PV_Tool6_light");
+}
+
+std::optional<Eyes> EyeWatch::look(Canvas& canvas, const std::string& screen, const std::string& during) {
+    std::optional<Eyes> eyes = findEyes(canvas);
+    const std::vector<Cover> covers = eyes ? coversOf(canvas, *eyes) : std::vector<Cover>{};
+    if (eyes) ++frames_;
+    for (const Cover& cover : covers) worst_.try_emplace({screen, cover.what});
+
+    for (auto& [key, record] : worst_) {
+        const auto now = std::ranges::find(covers, key.second, &Cover::what);
+        const std::array<float, 2> share =
+            key.first == screen && now != covers.end() ? now->share : std::array<float, 2>{};
+        if (std::max(share[0], share[1]) > record.worstAtOnce()) record.during = during;
+        std::deque<std::array<float, 2>>& latest = latest_[key];
+        latest.push_back(share);
+        if (latest.size() > kLingeringFrames) latest.pop_front();
+        for (size_t side = 0; side < 2; ++side) {
+            record.atOnce[side] = std::max(record.atOnce[side], share[side]);
+            if (latest.size() < kLingeringFrames) continue;
+            float held = 1;
+            for (const auto& frame : latest) held = std::min(held, frame[side]);
+            record.lingering[side] = std::max(record.lingering[side], held);
+        }
+    }
+    return eyes;
+}
+
+}  // namespace mira
