@@ -77,8 +77,17 @@ void AlcoholStep::work(Vec2 tip) {
 }
 
 bool AlcoholStep::isSwabAtBottle() const {
-    const Rect swab = heldTool_->boundingBox();
-    return swab.intersects(dippingSwab_->boundingBox());
+    // The swab leans in the hand, so its box takes in much air beside it: what has to meet the stand-in is
+    // the swab itself, a line from bud to bud.
+    constexpr int kPoints = 24;
+    const Size size = heldTool_->contentSize();
+    const Size standIn = dippingSwab_->contentSize();
+    const Rect mouth{0, 0, standIn.width, standIn.height};
+    for (int i = 0; i <= kPoints; ++i) {
+        const Vec2 onSwab = heldTool_->toWorld({size.width / 2, size.height * float(i) / kPoints});
+        if (mouth.contains(dippingSwab_->toLocal(onSwab))) return true;
+    }
+    return false;
 }
 
 void AlcoholStep::dipSwab() {
