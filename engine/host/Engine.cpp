@@ -6,6 +6,7 @@
 #include "engine/core/Cache.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Random.h"
+#include "engine/core/Workers.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -24,6 +25,7 @@ struct Engine::Services {
           audio(config.audio) {}
 
     JavaHost& host;
+    Workers workers{Workers::usefulThreadCount()};
     Journal journal;
     Random random;
     Files files;
@@ -42,12 +44,16 @@ constexpr double kMostStepsAtOnce = 4;
 /// A display's frames come a little early or late. Taking a step that is nearly due keeps it to one step a
 /// frame.
 constexpr double kEarlyShare = 0.15;
+/// How long a frame may spend sending pictures to the GPU before they are first drawn, in milliseconds: about
+/// one full-window picture.
+constexpr double kSendingAhead = 2;
 
 Engine::Services* current = nullptr;
 
 }  // namespace
 
 JavaHost& javaHost() { return current->host; }
+Workers& workers() { return current->workers; }
 Journal& journal() { return current->journal; }
 Random& chance() { return current->random; }
 Files& files() { return current->files; }
@@ -93,9 +99,15 @@ Canvas Engine::compose() const {
     return canvas;
 }
 
+int Engine::render(Canvas& canvas) const {
+    const int drawCalls = renderer().render(canvas, kBlack);
+    Texture::sendAhead(kSendingAhead);
+    return drawCalls;
+}
+
 void Engine::draw() const {
     Canvas canvas = compose();
-    renderer().render(canvas, kBlack);
+    render(canvas);
 }
 
 }  // namespace engine
