@@ -38,8 +38,8 @@ void Workers::serve(const std::stop_token& stop) {
         {
             std::unique_lock lock(mutex_);
             if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
+            job = std::move(jobs_.back());
+            jobs_.pop_back();
         }
         job();
     }

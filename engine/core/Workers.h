@@ -27,7 +27,8 @@ public:
     /// As many as help on this machine, leaving the thread that draws to itself.
     static int usefulThreadCount();
 
-    /// Jobs begin in the order posted.
+    /// The newest job begins first: what was asked for last is, more often than not, needed first, as a
+    /// transition's own picture is needed before those of the scene that it hides.
     void post(std::function<void()> job);
 
 private:
