@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Workers.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
@@ -35,6 +36,8 @@ struct Engine::Services {
     Renderer renderer;
     EventDispatcher dispatcher;
     Director director;
+    /// Kept from launch on, with the letters it has drawn: nearly every screen writes with it.
+    Ref<Font> gameFont;
 };
 
 namespace {
@@ -78,6 +81,7 @@ Engine::~Engine() {
 }
 
 void Engine::launch(Application& application) {
+    services_->gameFont = Font::load({});
     application.onLaunch();
     director().changeScene();
 }
