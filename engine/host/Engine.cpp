@@ -6,7 +6,9 @@
 #include "engine/core/Cache.h"
 #include "engine/core/Journal.h"
 #include "engine/core/Random.h"
+#include "engine/core/Workers.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
@@ -24,6 +26,7 @@ struct Engine::Services {
           audio(config.audio) {}
 
     JavaHost& host;
+    Workers workers{Workers::usefulThreadCount()};
     Journal journal;
     Random random;
     Files files;
@@ -33,6 +36,8 @@ struct Engine::Services {
     Renderer renderer;
     EventDispatcher dispatcher;
     Director director;
+    /// Kept from launch on, with the letters it has drawn: nearly every screen writes with it.
+    Ref<Font> gameFont;
 };
 
 namespace {
@@ -42,12 +47,16 @@ constexpr double kMostStepsAtOnce = 4;
 /// A display's frames come a little early or late. Taking a step that is nearly due keeps it to one step a
 /// frame.
 constexpr double kEarlyShare = 0.15;
+/// How long a frame may spend sending pictures to the GPU before they are first drawn, in milliseconds: about
+/// one full-window picture.
+constexpr double kSendingAhead = 2;
 
 Engine::Services* current = nullptr;
 
 }  // namespace
 
 JavaHost& javaHost() { return current->host; }
+Workers& workers() { return current->workers; }
 Journal& journal() { return current->journal; }
 Random& chance() { return current->random; }
 Files& files() { return current->files; }
@@ -72,6 +81,7 @@ Engine::~Engine() {
 }
 
 void Engine::launch(Application& application) {
+    services_->gameFont = Font::load({});
     application.onLaunch();
     director().changeScene();
 }
@@ -93,9 +103,15 @@ Canvas Engine::compose() const {
     return canvas;
 }
 
+int Engine::render(Canvas& canvas) const {
+    const int drawCalls = renderer().render(canvas, kBlack);
+    Texture::sendAhead(kSendingAhead);
+    return drawCalls;
+}
+
 void Engine::draw() const {
     Canvas canvas = compose();
-    renderer().render(canvas, kBlack);
+    render(canvas);
 }
 
 }  // namespace engine

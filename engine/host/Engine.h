@@ -34,6 +34,8 @@ public:
 
     /// Gathers the frame, without a GL call.
     Canvas compose() const;
+    /// Draws a frame that compose() gathered, and returns how many draw calls it took.
+    int render(Canvas& canvas) const;
     void draw() const;
 
 private:

@@ -3,9 +3,12 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "engine/core/Cache.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -44,7 +47,47 @@ Image halve(const Image& whole) {
     return half;
 }
 
+/// The part of these rows outside of which everything is transparent, with one clear pixel kept all round so
+/// that edges filter smoothly. Empty when the rows are.
+Rect inkOf(const Color* pixels, int width, int firstRow, int endRow) {
+    int left = width, right = 0, top = endRow, bottom = 0;
+    for (int row = firstRow; row < endRow; ++row) {
+        const Color* line = pixels + size_t(row) * width;
+        int first = 0, end = width;
+        while (first < end && line[first].a == 0) ++first;
+        while (first < end && line[end - 1].a == 0) --end;
+        if (first == end) continue;
+        left = std::min(left, first), right = std::max(right, end);
+        top = std::min(top, row), bottom = row + 1;
+    }
+    if (left >= right) return {};
+    return {float(left - 1), float(top - 1), float(right - left + 2), float(bottom - top + 2)};
+}
+
+Rect united(const Rect& region, const Rect& more) {
+    if (more.isEmpty()) return region;
+    return region.isEmpty() ? more : region.united(more);
+}
+
+bool isWhollyOpaque(const Image& image) {
+    return std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
+}
+
+/// Decoded pictures that have never been sent to the GPU, in the order loaded. Textures live on the thread
+/// that draws, so this needs no lock.
+std::vector<Texture*>& unsent() {
+    static std::vector<Texture*> textures;
+    return textures;
+}
+
 }  // namespace
+
+/// What a worker makes of a picture file.
+struct Texture::Decoded {
+    Image::Decoded picture;
+    Rect inked;
+    bool isOpaque = false;
+};
 
 int bytesPerPixel(PixelFormat format) { return layoutOf(format).bytes; }
 
@@ -53,41 +96,80 @@ Texture::Texture(Image image, std::string name)
       format_(PixelFormat::RGBA8888),
       width_(image.width),
       height_(image.height),
-      image_(std::move(image)) {
-    isOpaque_ = std::ranges::all_of(image_.pixels, [](Color pixel) { return pixel.a == 255; });
-    measureInk(image_.pixels.data(), 0, height_);
+      image_(std::move(image)),
+      inked_(inkOf(image_.pixels.data(), width_, 0, height_)),
+      isOpaque_(isWhollyOpaque(image_)) {}
+
+Texture::Texture(std::shared_ptr<Prepared<Decoded>> decoding, int width, int height, std::string name)
+    : name_(std::move(name)),
+      format_(PixelFormat::RGBA8888),
+      width_(width),
+      height_(height),
+      decoding_(std::move(decoding)) {
+    unsent().push_back(this);
 }
+
+Texture::~Texture() { std::erase(unsent(), this); }
 
 Ref<Texture> Texture::load(const std::string& file) {
     if (file.empty()) return nullptr;
     return assetCache().get<Texture>(file, [&]() -> Ref<Texture> {
-        std::optional<Image> image = Image::load(file);
-        return image ? make<Texture>(std::move(*image), file) : nullptr;
+        std::optional<std::string> bytes = files().readAsset(file);
+        if (!bytes) return nullptr;
+        const Image::Header header = Image::readPngHeader(*bytes);
+        if (!header.problem.empty()) {
+            reportMissing(file, header.problem);
+            return nullptr;
+        }
+        auto decoding = Prepared<Decoded>::start([bytes = std::move(*bytes)] {
+            Decoded decoded{.picture = Image::decodePng(bytes), .inked = {}, .isOpaque = false};
+            if (const std::optional<Image>& image = decoded.picture.image) {
+                decoded.inked = inkOf(image->pixels.data(), image->width, 0, image->height);
+                decoded.isOpaque = isWhollyOpaque(*image);
+            }
+            return decoded;
+        });
+        return make<Texture>(std::move(decoding), header.width, header.height, file);
     });
 }
 
-// Adds these rows' ink to the region.
-void Texture::measureInk(const Color* pixels, int firstRow, int endRow) {
-    int left = width_, right = 0, top = height_, bottom = 0;
-    for (int row = firstRow; row < endRow; ++row) {
-        const Color* line = pixels + size_t(row) * width_;
-        int first = 0, end = width_;
-        while (first < end && line[first].a == 0) ++first;
-        while (first < end && line[end - 1].a == 0) --end;
-        if (first == end) continue;
-        left = std::min(left, first), right = std::max(right, end);
-        top = std::min(top, row), bottom = row + 1;
+void Texture::adoptDecoded() const {
+    Decoded& decoded = decoding_->get();
+    if (decoded.picture.image && decoded.picture.image->width == width_ &&
+        decoded.picture.image->height == height_) {
+        image_ = std::move(*decoded.picture.image);
+        inked_ = decoded.inked;
+        isOpaque_ = decoded.isOpaque;
+    } else {
+        // The node keeps the size that the header promised, and shows nothing.
+        reportMissing(name_, decoded.picture.problem);
+        image_ = Image(width_, height_);
     }
-    if (left >= right) return;
-    // One clear pixel is kept all round, so that edges filter smoothly.
-    const Rect ink{float(left - 1), float(top - 1), float(right - left + 2), float(bottom - top + 2)};
-    inked_ = inked_.isEmpty() ? ink : inked_.united(ink);
+    decoding_ = nullptr;
+}
+
+void Texture::sendAhead(double milliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const auto isDue = [&] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() < milliseconds;
+    };
+    std::vector<Texture*>& textures = unsent();
+    for (size_t i = 0; i < textures.size() && isDue();) {
+        Texture& texture = *textures[i];
+        if (texture.decoding_ && !texture.decoding_->isReady()) {
+            ++i;
+            continue;
+        }
+        texture.upload();  // which takes it off the list
+    }
 }
 
 // A window-sized layer with a little paint on it then costs only what is painted.
 void Texture::measureRawInk(int firstRow, int endRow) {
     if (format_ == PixelFormat::RGBA8888) {
-        measureInk(reinterpret_cast<const Color*>(rawPixels_.data()), firstRow, endRow);
+        const Rect ink = inkOf(reinterpret_cast<const Color*>(rawPixels_.data()), width_, firstRow, endRow);
+        inked_ = united(inked_, ink);
     } else {
         inked_ = {0, 0, float(width_), float(height_)};
     }
@@ -95,6 +177,8 @@ void Texture::measureRawInk(int firstRow, int endRow) {
 
 bool Texture::setPixels(const void* pixels, PixelFormat format, int width, int height) {
     if (!pixels || bytesPerPixel(format) == 0 || width <= 0 || height <= 0) return false;
+    std::erase(unsent(), this);
+    decoding_ = nullptr;
     format_ = format, width_ = width, height_ = height;
     image_ = {};
     halved_ = nullptr;
@@ -124,18 +208,26 @@ void Texture::updateRows(const void* pixels, int firstRow, int rowCount) {
 }
 
 Texture* Texture::halved() {
+    settle();
     if (!halved_ && image_.width >= 16 && image_.height >= 16) halved_ = make<Texture>(halve(image_));
     return halved_;
+}
+
+void Texture::upload() {
+    settle();
+    const GlLayout layout = layoutOf(format_);
+    glName_ = GlName::newTexture();
+    const void* pixels =
+        rawPixels_.empty() ? static_cast<const void*>(image_.pixels.data()) : rawPixels_.data();
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(layout.format), width_, height_, 0, layout.format, layout.type,
+                 pixels);
+    std::erase(unsent(), this);
 }
 
 void Texture::bind() {
     const GlLayout layout = layoutOf(format_);
     if (!glName_.isLive()) {
-        glName_ = GlName::newTexture();
-        const void* pixels =
-            rawPixels_.empty() ? static_cast<const void*>(image_.pixels.data()) : rawPixels_.data();
-        glTexImage2D(GL_TEXTURE_2D, 0, GLint(layout.format), width_, height_, 0, layout.format, layout.type,
-                     pixels);
+        upload();
     } else {
         glBindTexture(GL_TEXTURE_2D, glName_.id());
         if (firstStaleRow_ < endOfStaleRows_) {

@@ -1,5 +1,8 @@
 // Drawing, judged by the pixels read back.
+#include <zlib.h>
+
 #include "engine/render/Renderer.h"
+#include "engine/storage/Files.h"
 #include "support/OnStage.h"
 
 namespace mira {
@@ -10,12 +13,29 @@ constexpr Color kGreen{0, 255, 0};
 constexpr Color kBlue{0, 0, 255};
 
 /// 100 x 100: red at the top left, green at the top right, blue below.
-Ref<Texture> flag() {
+Image flagPicture() {
     Image image(100, 100);
     for (int row = 0; row < 100; ++row) {
         for (int x = 0; x < 100; ++x) image.at(x, row) = row >= 50 ? kBlue : x < 50 ? kRed : kGreen;
     }
-    return make<Texture>(std::move(image));
+    return image;
+}
+
+Ref<Texture> flag() { return make<Texture>(flagPicture()); }
+
+/// Garbles a PNG file's compressed pixels, but leaves its header whole and its checksums true.
+std::string garbledPixels(std::string png) {
+    const auto bigEndianAt = [&](size_t at) {
+        uint32_t number = 0;
+        for (size_t i = 0; i < 4; ++i) number = number << 8 | uint8_t(png[at + i]);
+        return number;
+    };
+    const size_t type = png.find("IDAT");
+    const uint32_t length = bigEndianAt(type - 4);
+    for (size_t i = type + 6; i < type + 4 + length; i += 3) png[i] = char(png[i] ^ 0x5a);
+    uint32_t checksum = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(&png[type]), 4 + length));
+    for (int i = 3; i >= 0; --i, checksum >>= 8) png[type + 4 + length + size_t(i)] = char(checksum & 0xff);
+    return png;
 }
 
 class Drawing : public OnStage {
@@ -47,6 +67,23 @@ TEST_F(Drawing, ASpriteIsUprightTurnsClockwiseAndMirrors) {
     EXPECT_EQ(pixelAt({175, 175}), kGreen);
     sprite->setScale(0.2f);
     EXPECT_EQ(pixelAt({195, 195}), kRed);
+}
+
+// A picture file is decoded on a worker, which the first frame that shows it waits for.
+TEST_F(Drawing, APictureFileShowsAtOnceAndOneDamagedPastItsHeaderKeepsItsSizeAndShowsNothing) {
+    const std::string whole = folder.path() + "flag.png";
+    ASSERT_TRUE(flagPicture().savePng(whole));
+    const std::string damaged = writeFile("damaged.png", garbledPixels(readFile(whole).value()));
+    const Ref<Sprite> good = scene->addChild(make<Sprite>(whole));
+    const Ref<Sprite> bad = scene->addChild(make<Sprite>(damaged));
+    good->setPosition({200, 200});
+    bad->setPosition({400, 200});
+    EXPECT_EQ(bad->contentSize(), (Size{100, 100}));
+    EXPECT_EQ(pixelAt({175, 225}), kRed);
+    EXPECT_EQ(pixelAt({175, 175}), kBlue);
+    EXPECT_EQ(pixelAt({375, 225}), kBlack);
+    EXPECT_EQ(pixelAt({375, 175}), kBlack);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(damaged)));
 }
 
 TEST_F(Drawing, ChildrenDrawByZOrderAndDoNotInheritOpacity) {

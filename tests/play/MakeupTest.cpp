@@ -476,6 +476,8 @@ TEST_F(Makeup, TenVisitsTakeNoMoreMemoryThanOne) {
         player.driver().picture();
         menus::leaveLevel(player);
         player.forget();
+        // The map's pictures are decoded by the time it is drawn.
+        player.driver().picture();
         const struct mallinfo2 heap = mallinfo2();
         menus::enterLevel(player, 5);
         return heap.uordblks + heap.hblkhd;

@@ -54,7 +54,7 @@ void Driver::stepAndDraw() {
     engine_->step();
     Canvas canvas = engine_->compose();
     measurements_->step.samples.push_back(elapsed());
-    measurements_->drawCalls = std::max(measurements_->drawCalls, renderer().render(canvas, kBlack));
+    measurements_->drawCalls = std::max(measurements_->drawCalls, engine_->render(canvas));
     WindowlessContext::finish();
     measurements_->frame.samples.push_back(elapsed());
 }

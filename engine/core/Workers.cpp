@@ -1,0 +1,48 @@
+#include "engine/core/Workers.h"
+
+#include <algorithm>
+
+namespace engine {
+
+/// Decoding pictures gains little beyond this, and the GL driver may want the other cores to draw.
+constexpr int kMostThreads = 4;
+
+Workers::Workers(int threadCount) {
+    for (int i = 0; i < threadCount; ++i) {
+        threads_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+    }
+}
+
+Workers::~Workers() {
+    for (std::jthread& thread : threads_) thread.request_stop();
+    wake_.notify_all();
+    threads_.clear();
+}
+
+int Workers::usefulThreadCount() {
+    return std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, kMostThreads);
+}
+
+void Workers::post(std::function<void()> job) {
+    if (threads_.empty()) return;
+    {
+        const std::scoped_lock lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void Workers::serve(const std::stop_token& stop) {
+    while (true) {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(mutex_);
+            if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+            job = std::move(jobs_.back());
+            jobs_.pop_back();
+        }
+        job();
+    }
+}
+
+}  // namespace engine
