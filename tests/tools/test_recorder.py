@@ -19,15 +19,16 @@ def tone(seconds, *sweep, wave="sine"):
 
 
 class Voice:
-    """Stands in for the synthesiser: a tone for each word, as long as the pace asks, and notes what it was asked."""
+    """Stands in for the synthesiser: a tone for each phrase, as long as its words at the pace asked, and notes what
+    it was asked."""
 
     def __init__(self, pitch=(220, 220)):
         self.pitch, self.asked = pitch, []
 
     def __call__(self, name, words, slowness, take=0):
         self.asked.append((words, slowness, take))
-        count = len(re.findall(r"[\w'-]+", words))
-        return tone(count * WORD * slowness, *self.pitch)
+        phrases = re.split(r"(?<=[,.!?])\s+", words)
+        return [tone(len(re.findall(r"[\w'-]+", phrase)) * WORD * slowness, *self.pitch) for phrase in phrases]
 
 
 def silences(clip, shortest=0.05):

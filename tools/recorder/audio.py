@@ -11,6 +11,7 @@ RAW = ["-t", "f32", "-r", str(RATE), "-c", "1"]
 SILENCE = 0.01  # of a clip's peak
 BEND_LEAD = 0.05  # s
 BEND_FRAME_RATE = 25  # a second, as SoX bends by default
+BEND_JOIN = 0.01  # s
 
 
 def run(command, data=None):
@@ -33,7 +34,8 @@ def processed(clip, *effects):
 def bent(clip, bends):
     """Bends the pitch by (wait, cents, length) in turn, each bend waiting after the end of the one before. SoX's bend
     delays its output by one of its frames, whose first hundredths it mutes; so the clip is bent with silence on
-    either side, and taken back out at its own place."""
+    either side, and taken back out at its own place. It also smears a sudden sound such as a consonant, so what comes
+    before the first bend is kept as it was."""
     if not bends:
         return clip
     lead, delay = frames(BEND_LEAD), 2 ** int(math.log2(RATE / BEND_FRAME_RATE))
@@ -41,7 +43,13 @@ def bent(clip, bends):
     triples = [(wait + BEND_LEAD, *first), *rest]
     padded = array("f", [0]) * lead + clip + array("f", [0]) * (lead + delay)
     effect = ["bend", "-f", str(BEND_FRAME_RATE), *(f"{wait:.3f},{cents:.0f},{length:.3f}" for wait, cents, length in triples)]
-    return processed(padded, *effect)[lead + delay:lead + delay + len(clip)]
+    bent_clip = processed(padded, *effect)[lead + delay:lead + delay + len(clip)]
+    join, overlap = frames(wait), frames(BEND_JOIN)
+    if join < overlap:
+        return bent_clip
+    return array("f", (kept if i < join - overlap else changed if i >= join else
+                       kept + (changed - kept) * (i - join + overlap) / overlap
+                       for i, (kept, changed) in enumerate(zip(clip, bent_clip))))
 
 
 def frames(seconds):

@@ -4,9 +4,10 @@ import math
 import os
 import re
 import zlib
-from array import array
 from functools import cache
 from pathlib import Path
+
+import numpy
 
 import audio
 
@@ -26,7 +27,7 @@ CHILD_PACE = 3.0  # words a second
 VOICE_PACE = 0.9
 FASTEST_PACE = 1.25
 PACE_STEP = 0.04
-COMMA_PAUSE = (0.03, 0.5)  # s, the shortest and the longest
+COMMA_PAUSE = (0.03, 0.6)  # s, the shortest and the longest
 SENTENCE_PAUSE = (0.25, 0.7)
 # A call leaps up at once and falls away. A child's cry draws its vowel out, and its own leap and fall are kept in a
 # child's register, above the grown-up narrator's own voice of about 220 Hz.
@@ -36,6 +37,7 @@ CRY_TOP = 340  # Hz
 CRY_FLOOR = 255
 CRY_MEASURE = 5  # hundredths of a second between the measures of a cry's pitch
 CRY_STRETCH = 2  # at most, of the word's own fall
+CRY_KEEP = 6  # hundredths of a second from the start of its voice
 SEED = 17
 # Phonemes for words that the voices would say wrongly. Mira is MEE-ra, which the voices would say as "mirror". "Her"
 # keeps its own vowel and a little stress, where the voices would swallow it: "her knee" would sound as "honey".
@@ -62,25 +64,53 @@ def spoken_as(words):
     return re.sub(r"([A-Za-z]+(?:'s)?)([!?.,]?)", respelt, words)
 
 
-def phrases(words):
-    """The stretches of a line that are spoken in one breath, each with the range of the pause after it."""
-    pieces = re.split(r"(?<=[,.!?])\s+", words.strip())
-    return [(piece, COMMA_PAUSE if piece.endswith(",") else SENTENCE_PAUSE) for piece in pieces]
+def aligned_voice(name):
+    """A voice's model that also tells how long each of its sounds lasts, made once from the voice and kept beside
+    it, and its settings."""
+    model, settings = voice_files(name)
+    aligned = Path(os.environ.get(CACHE_VARIABLE, CACHE)) / f"{name}.aligned.onnx"
+    if not aligned.exists():
+        import onnx  # pylint: disable=import-outside-toplevel
+        from piper.patch_voice_with_alignment import add_alignment_output  # pylint: disable=import-outside-toplevel
+
+        patched = onnx.load(model)
+        add_alignment_output(patched)
+        unfinished = aligned.with_suffix(f".{os.getpid()}")
+        onnx.save(patched, unfinished)
+        unfinished.rename(aligned)
+    return str(aligned), settings
+
+
+def breaths(words):
+    """The pauses of a line where a reader takes a breath, each as its shortest and longest: after each comma, and a
+    little longer between sentences."""
+    return [COMMA_PAUSE if mark == "," else SENTENCE_PAUSE for mark in re.findall(r"[,.!?](?=\s)", words.strip())]
 
 
 def synthesise(name, words, slowness, take=0):
-    """The one place that knows the synthesiser: a phrase in one voice. Each take of the same words sounds a little
-    different; the same take always sounds the same."""
+    """The one place that knows the synthesiser: the words in one voice, said in one go as a reader would, and cut
+    into phrases where the reader takes a breath, at each comma and between sentences. Each take of the same words
+    sounds a little different; the same take always sounds the same."""
     import onnxruntime  # pylint: disable=import-outside-toplevel
     from piper import PiperVoice, SynthesisConfig  # pylint: disable=import-outside-toplevel
 
-    # The voice's randomness starts afresh for each phrase, so that an unchanged line gives the same file.
+    # The voice's randomness starts afresh for each line, so that an unchanged line gives the same file.
     onnxruntime.set_seed(SEED + take)
-    speaker = PiperVoice.load(*voice_files(name))
+    speaker = PiperVoice.load(*aligned_voice(name))
     settings = SynthesisConfig(length_scale=speaker.config.length_scale * slowness, normalize_audio=False)
-    samples = [sample for chunk in speaker.synthesize(spoken_as(words), settings) for sample in chunk.audio_float_array]
-    return audio.sox(["-t", "f32", "-r", str(speaker.config.sample_rate), "-c", "1", "-"],
-                     data=array("f", samples).tobytes())
+    phrases = []
+    # Each sentence by itself, since the synthesiser would run the words after a phoneme block into its sentence.
+    for text in re.split(r"(?<=[!?.])\s+", words.strip()):
+        for sentence in speaker.synthesize(spoken_as(text), settings, include_alignments=True):
+            # A comma is a little silence of its own, cut in its middle.
+            samples, cuts, at = sentence.audio_float_array, [], 0
+            for sound in sentence.phoneme_alignments or []:
+                if sound.phoneme == ",":
+                    cuts.append(at + sound.num_samples // 2)
+                at += sound.num_samples
+            phrases += [samples[start:end] for start, end in zip([0, *cuts], [*cuts, len(samples)])]
+    return [audio.sox(["-t", "f32", "-r", str(speaker.config.sample_rate), "-c", "1", "-"],
+                      data=numpy.asarray(phrase, numpy.float32).tobytes()) for phrase in phrases]
 
 
 def breath(seconds):
@@ -102,12 +132,18 @@ def called_out(words):
     return re.fullmatch(r"\w+!", words)
 
 
-def say(speaker, words, pace, take=0):
-    """Words in a speaker's voice, at a pace where 1 is the voice's own."""
+def spoken(speaker, words, pace, take=0):
+    """The phrases of the words in a speaker's voice, at a pace where 1 is the voice's own."""
     name, lift = VOICES[speaker]
     # Played faster to be raised, so spoken slower to keep its pace.
-    clip = synthesise(name, words, lift / pace, take)
-    return audio.trimmed(audio.processed(clip, "speed", str(lift), "highpass", "90"))
+    return [audio.trimmed(audio.processed(clip, "speed", str(lift), "highpass", "90"))
+            for clip in synthesise(name, words, lift / pace, take)]
+
+
+def say(speaker, words, pace, take=0):
+    """Words said in one breath, such as a call or a laugh's syllable."""
+    phrase, *_ = spoken(speaker, words, pace, take)
+    return phrase
 
 
 def called(clip):
@@ -137,6 +173,8 @@ def cried(clip):
     stretch = min(CRY_STRETCH, math.log2(CRY_TOP / CRY_FLOOR) / max(math.log2(highest / lowest), 1e-6))
     bent = [(i / 100, round(1200 * (math.log2(CRY_FLOOR / lowest) + math.log2(pitch / lowest) * (stretch - 1))))
             for i, pitch in heard]
+    # The start of the word, its consonant and the top of its leap, is only moved, not bent.
+    bent = [((first + CRY_KEEP) / 100, bent[0][1]), *((time, cents) for time, cents in bent if time > (first + CRY_KEEP) / 100)]
     # The word is moved into its register as a whole, and then bent from one measure to the next. SoX refuses a bend
     # by nothing.
     (_, moved), bends, ended = bent[0], [], 0.0
@@ -170,16 +208,19 @@ def line(speaker, words, limit):
     """Speaks at a small child's pace, or as much faster as the time limit needs."""
     if called_out(words):
         return called_line(speaker, words, limit)
-    pieces = phrases(words)
+    between = breaths(words)
     pace = VOICE_PACE
     while True:
-        clips = [say(speaker, text, pace) for text, _ in pieces]
-        pauses = paused(clips, [pause for _, pause in pieces[:-1]], words, limit)
+        clips = spoken(speaker, words, pace)
+        if len(clips) != len(between) + 1:
+            raise ValueError(f'the voice says "{words}" in {len(clips)} breaths, where its marks ask for '
+                             f'{len(between) + 1}')
+        pauses = paused(clips, between, words, limit)
         if pauses is not None:
             break
         pace += PACE_STEP
         if pace > FASTEST_PACE + 1e-9:
-            shortest = sum(map(audio.seconds, clips)) + sum(pause[0] for _, pause in pieces[:-1])
+            shortest = sum(map(audio.seconds, clips)) + sum(low for low, _ in between)
             raise ValueError(f'"{words}" takes {shortest:.2f} s even when hurried; {limit:.2f} s are allowed')
     placed, at = [], 0.0
     for clip, pause in zip(clips, pauses + [0]):
