@@ -42,8 +42,8 @@ def bent(clip, bends):
     (wait, *first), *rest = bends
     triples = [(wait + BEND_LEAD, *first), *rest]
     padded = array("f", [0]) * lead + clip + array("f", [0]) * (lead + delay)
-    effect = ["bend", "-f", str(BEND_FRAME_RATE), *(f"{wait:.3f},{cents:.0f},{length:.3f}" for wait, cents, length in triples)]
-    bent_clip = processed(padded, *effect)[lead + delay:lead + delay + len(clip)]
+    triples = (f"{wait:.3f},{cents:.0f},{length:.3f}" for wait, cents, length in triples)
+    bent_clip = processed(padded, "bend", "-f", str(BEND_FRAME_RATE), *triples)[lead + delay:lead + delay + len(clip)]
     join, overlap = frames(wait), frames(BEND_JOIN)
     if join < overlap:
         return bent_clip

@@ -25,6 +25,8 @@ HIGHEST_LIFT = 1.35
 # the voice itself would blur its words. Where the limit is short the pauses shrink first, and then the voice hurries.
 CHILD_PACE = 3.0  # words a second
 VOICE_PACE = 0.9
+SLOWEST_PACE = 0.82
+SHORT_LINE = 5  # words
 FASTEST_PACE = 1.25
 PACE_STEP = 0.04
 COMMA_PAUSE = (0.03, 0.6)  # s, the shortest and the longest
@@ -32,6 +34,7 @@ SENTENCE_PAUSE = (0.25, 0.7)
 # A call leaps up at once and falls away. A child's cry draws its vowel out, and its own leap and fall are kept in a
 # child's register, above the grown-up narrator's own voice of about 220 Hz.
 CALL_LEAP = 300  # cents
+CALL_START = 0.04  # s, said at the top of the leap
 CRY_SLOWNESS = 1.25
 CRY_TOP = 340  # Hz
 CRY_FLOOR = 255
@@ -148,7 +151,9 @@ def say(speaker, words, pace, take=0):
 
 def called(clip):
     """A call leaps up at once and falls away, where a word read out would stay level."""
-    return audio.bent(clip, [(0, CALL_LEAP, 0.01), (0.01, -CALL_LEAP, audio.seconds(clip) - 0.02)])
+    # Raised as a whole, so that its first sound is not smeared by a bend, and bent down after it.
+    raised_clip = audio.processed(clip, "pitch", str(CALL_LEAP))
+    return audio.bent(raised_clip, [(CALL_START, -CALL_LEAP, audio.seconds(clip) - CALL_START - 0.01)])
 
 
 def cried(clip):
@@ -174,7 +179,8 @@ def cried(clip):
     bent = [(i / 100, round(1200 * (math.log2(CRY_FLOOR / lowest) + math.log2(pitch / lowest) * (stretch - 1))))
             for i, pitch in heard]
     # The start of the word, its consonant and the top of its leap, is only moved, not bent.
-    bent = [((first + CRY_KEEP) / 100, bent[0][1]), *((time, cents) for time, cents in bent if time > (first + CRY_KEEP) / 100)]
+    kept = (first + CRY_KEEP) / 100
+    bent = [(kept, bent[0][1]), *((time, cents) for time, cents in bent if time > kept)]
     # The word is moved into its register as a whole, and then bent from one measure to the next. SoX refuses a bend
     # by nothing.
     (_, moved), bends, ended = bent[0], [], 0.0
@@ -222,6 +228,14 @@ def line(speaker, words, limit):
         if pace > FASTEST_PACE + 1e-9:
             shortest = sum(map(audio.seconds, clips)) + sum(low for low, _ in between)
             raise ValueError(f'"{words}" takes {shortest:.2f} s even when hurried; {limit:.2f} s are allowed')
+    # A short line has nowhere to breathe, and a short line said quickly loses its first sound: it is said slower
+    # instead, but no slower than the voice stays clear.
+    while not between and len(words.split()) < SHORT_LINE and words_a_second(words, clips[0]) > CHILD_PACE:
+        pace -= PACE_STEP
+        slower = spoken(speaker, words, pace) if pace >= SLOWEST_PACE - 1e-9 else None
+        if not slower or limit is not None and audio.seconds(slower[0]) > limit:
+            break
+        clips, pauses = slower, []
     placed, at = [], 0.0
     for clip, pause in zip(clips, pauses + [0]):
         placed.append((at, clip))
