@@ -105,6 +105,12 @@ class Cry(unittest.TestCase):
         loud = [numpy.flatnonzero(numpy.abs(numpy.asarray(clip)) > 0.05 * audio.peak(clip)) for clip in (said, called)]
         self.assertLess(abs(loud[0][0] - loud[1][0]), audio.frames(0.005))
         self.assertLess(abs(loud[0][-1] - loud[1][-1]), audio.frames(0.02))
+        # A gap between two sounds, such as a stop before "t", stays where it was.
+        word = numpy.asarray(tone(0.4, 200, 200))
+        word[audio.frames(0.2):audio.frames(0.23)] = 0
+        gapped = numpy.abs(numpy.asarray(speech.called(audio.array("f", word))))
+        quiet = [numpy.abs(gapped[i:i + audio.frames(0.01)]).max() for i in range(0, len(gapped), audio.frames(0.01))]
+        self.assertIn(min(range(5, 35), key=lambda i: quiet[i]), (20, 21, 22))
 
 
 class Laugh(unittest.TestCase):
