@@ -5,7 +5,7 @@ GAME_PACKAGES=(
     libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri
     libopenal-dev libmpg123-dev libpng-dev libfreetype-dev nlohmann-json3-dev libpugixml-dev
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool clang-format ccache mold)
+TEST_PACKAGES=(libgtest-dev libgmock-dev default-jdk-headless xvfb xauth xdotool clang-format ccache mold sox python3-numpy)
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null; then

@@ -4,9 +4,14 @@ import math
 import subprocess
 from array import array
 
+import numpy
+
 RATE = 32000
 RAW = ["-t", "f32", "-r", str(RATE), "-c", "1"]
 SILENCE = 0.01  # of a clip's peak
+BEND_LEAD = 0.05  # s
+BEND_FRAME_RATE = 25  # a second, as SoX bends by default
+BEND_JOIN = 0.01  # s
 
 
 def run(command, data=None):
@@ -24,6 +29,27 @@ def sox(source, effects=(), data=None):
 
 def processed(clip, *effects):
     return sox([*RAW, "-"], effects, clip.tobytes())
+
+
+def bent(clip, bends):
+    """Bends the pitch by (wait, cents, length) in turn, each bend waiting after the end of the one before. SoX's bend
+    delays its output by one of its frames, whose first hundredths it mutes; so the clip is bent with silence on
+    either side, and taken back out at its own place. It also smears a sudden sound such as a consonant, so what comes
+    before the first bend is kept as it was."""
+    if not bends:
+        return clip
+    lead, delay = frames(BEND_LEAD), 2 ** int(math.log2(RATE / BEND_FRAME_RATE))
+    (wait, *first), *rest = bends
+    triples = [(wait + BEND_LEAD, *first), *rest]
+    padded = array("f", [0]) * lead + clip + array("f", [0]) * (lead + delay)
+    triples = (f"{wait:.3f},{cents:.0f},{length:.3f}" for wait, cents, length in triples)
+    bent_clip = processed(padded, "bend", "-f", str(BEND_FRAME_RATE), *triples)[lead + delay:lead + delay + len(clip)]
+    join, overlap = frames(wait), frames(BEND_JOIN)
+    if join < overlap:
+        return bent_clip
+    return array("f", (kept if i < join - overlap else changed if i >= join else
+                       kept + (changed - kept) * (i - join + overlap) / overlap
+                       for i, (kept, changed) in enumerate(zip(clip, bent_clip))))
 
 
 def frames(seconds):
@@ -65,6 +91,32 @@ def loud_end(clip):
     loud = [energy >= max(energies) / 100 for energy in energies]
     first = loud.index(True)
     return (first + (loud[first:] + [False]).index(False)) * window
+
+
+def pitches(clip, lowest=100, highest=800):
+    """The pitch of each hundredth of a second in Hz, by the autocorrelation of the YIN method, or 0 where the clip
+    is quiet or unvoiced."""
+    signal, window, hop = numpy.asarray(clip, numpy.float64), frames(0.03), frames(0.01)
+    longest, shortest = RATE // lowest, RATE // highest
+    quiet = (peak(clip) * 0.05) ** 2 * window
+    found = []
+    for start in range(0, len(signal) - window - longest, hop):
+        frame = signal[start:start + window]
+        if numpy.dot(frame, frame) < quiet:
+            found.append(0.0)
+            continue
+        differences = numpy.array([numpy.sum((frame - signal[start + lag:start + lag + window]) ** 2)
+                                   for lag in range(1, longest + 1)])
+        normalised = differences * numpy.arange(1, longest + 1) / numpy.maximum(numpy.cumsum(differences), 1e-12)
+        candidates = numpy.flatnonzero(normalised[shortest - 1:] < 0.2)
+        if not len(candidates):
+            found.append(0.0)
+            continue
+        lag = shortest - 1 + candidates[0]
+        while lag + 1 < longest and normalised[lag + 1] < normalised[lag]:
+            lag += 1
+        found.append(RATE / (lag + 1))
+    return found
 
 
 def faded(clip, fade_in, fade_out):

@@ -24,11 +24,11 @@ EFFECT_LEVEL = -20
 CEILING = 0.8  # leaves room for the overshoot of MP3 coding
 
 
-def render_layer(layer, limit):
+def render_layer(sound, layer):
     if layer.source in speech.VOICES:
-        clip, level = speech.line(layer.source, layer.body, limit and limit - layer.start), VOICE_LEVEL
+        clip, level = speech.line(layer.source, layer.body, sound.limit and sound.limit - layer.start), VOICE_LEVEL
     elif layer.source == "giggle":
-        clip, level = speech.giggle(layer.body, layer.step), VOICE_LEVEL
+        clip, level = speech.giggle(layer.body, layer.step, speech.first_take(sound.name)), VOICE_LEVEL
     elif layer.source == "synth":
         clip, level = audio.sox(["-r", str(audio.RATE), "-n"], ["synth", *layer.body.split()]), EFFECT_LEVEL
     elif layer.source in notes.INSTRUMENTS:
@@ -39,7 +39,7 @@ def render_layer(layer, limit):
 
 
 def render(sound):
-    clip = audio.mixed([(layer.start, render_layer(layer, sound.limit)) for layer in sound.layers])
+    clip = audio.mixed([(layer.start, render_layer(sound, layer)) for layer in sound.layers])
     if sound.loops:
         clip = audio.looped(clip, sound.limit)
     else:

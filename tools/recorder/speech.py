@@ -3,9 +3,11 @@
 import math
 import os
 import re
-from array import array
+import zlib
 from functools import cache
 from pathlib import Path
+
+import numpy
 
 import audio
 
@@ -16,23 +18,33 @@ CACHE = Path(os.environ.get("XDG_CACHE_HOME", Path.home() / ".cache")) / "mira-v
 # Each speaker's voice, and how much it is raised. Playing faster lifts pitch and formants together, as a
 # smaller throat does, so Mira and her friend are grown-up voices played a little faster, and spoken slower to match.
 VOICES = {"narrator": ("en_GB-cori-high", 1.0), "mira": ("en_GB-cori-high", 1.3), "friend": ("en_US-ljspeech-medium", 1.3)}
-# A laugh or a cry goes no higher than this in all, voice and syllable together, or it turns into a cartoon.
+# A laugh goes no higher than this in all, voice and syllable together, or it turns into a cartoon.
 HIGHEST_LIFT = 1.35
-# Small children follow about three words a second, so a line is spoken that slowly, or as slowly as its limit allows.
-# Slower than the slowest pace, the voice drawls and words run together.
+# Small children follow about three words a second. The voice speaks at one clear pace, and a line is slowed to a
+# child's pace by pauses where a reader takes a breath: after a comma, and a little longer between sentences. Slowing
+# the voice itself would blur its words. Where the limit is short the pauses shrink first, and then the voice hurries.
 CHILD_PACE = 3.0  # words a second
-EASY_PACE = 0.94
+VOICE_PACE = 0.9
 SLOWEST_PACE = 0.82
+SHORT_LINE = 5  # words
 FASTEST_PACE = 1.25
 PACE_STEP = 0.04
-SENTENCE_PAUSE = 0.25  # s
-# A call leaps up at once and falls away; a child's cry draws its vowel out and falls further.
+COMMA_PAUSE = (0.03, 0.6)  # s, the shortest and the longest
+SENTENCE_PAUSE = (0.25, 0.7)
+# A call leaps up at once and falls away. A child's cry draws its vowel out, and its own leap and fall are kept in a
+# child's register, above the grown-up narrator's own voice of about 220 Hz.
 CALL_LEAP = 300  # cents
+CALL_START = 0.04  # s, said at the top of the leap
 CRY_SLOWNESS = 1.25
-CRY_FALL = 900  # cents
+CRY_TOP = 340  # Hz
+CRY_FLOOR = 255
+CRY_MEASURE = 5  # hundredths of a second between the measures of a cry's pitch
+CRY_STRETCH = 2  # at most, of the word's own fall
+CRY_KEEP = 6  # hundredths of a second from the start of its voice
 SEED = 17
-# Phonemes for words that the voices would say wrongly. Mira is MEE-ra, which the voices would say as "mirror".
-PRONUNCIATIONS = {"ow": "ˈaʊ", "mira": "mˈiːɹˌa", "mira's": "mˈiːɹˌaz"}
+# Phonemes for words that the voices would say wrongly. Mira is MEE-ra, which the voices would say as "mirror". "Her"
+# keeps its own vowel and a little stress, where the voices would swallow it: "her knee" would sound as "honey".
+PRONUNCIATIONS = {"ow": "ˈaʊ", "mira": "mˈiːɹˌa", "mira's": "mˈiːɹˌaz", "her": "hˌɜː"}
 BREATH_LEVEL = 0.2  # of a laugh's loudest syllable
 
 
@@ -55,28 +67,53 @@ def spoken_as(words):
     return re.sub(r"([A-Za-z]+(?:'s)?)([!?.,]?)", respelt, words)
 
 
-def sentences(words):
-    # The synthesiser would run the words after a phoneme block into its sentence, without the pause.
-    return re.split(r"(?<=[!?.])\s+", words) if "[[" in words else [words]
+def aligned_voice(name):
+    """A voice's model that also tells how long each of its sounds lasts, made once from the voice and kept beside
+    it, and its settings."""
+    model, settings = voice_files(name)
+    aligned = Path(os.environ.get(CACHE_VARIABLE, CACHE)) / f"{name}.aligned.onnx"
+    if not aligned.exists():
+        import onnx  # pylint: disable=import-outside-toplevel
+        from piper.patch_voice_with_alignment import add_alignment_output  # pylint: disable=import-outside-toplevel
+
+        patched = onnx.load(model)
+        add_alignment_output(patched)
+        unfinished = aligned.with_suffix(f".{os.getpid()}")
+        onnx.save(patched, unfinished)
+        unfinished.rename(aligned)
+    return str(aligned), settings
+
+
+def breaths(words):
+    """The pauses of a line where a reader takes a breath, each as its shortest and longest: after each comma, and a
+    little longer between sentences."""
+    return [COMMA_PAUSE if mark == "," else SENTENCE_PAUSE for mark in re.findall(r"[,.!?](?=\s)", words.strip())]
 
 
 def synthesise(name, words, slowness, take=0):
-    """The one place that knows the synthesiser: each sentence, with a pause after it. Each take of the same words
+    """The one place that knows the synthesiser: the words in one voice, said in one go as a reader would, and cut
+    into phrases where the reader takes a breath, at each comma and between sentences. Each take of the same words
     sounds a little different; the same take always sounds the same."""
     import onnxruntime  # pylint: disable=import-outside-toplevel
     from piper import PiperVoice, SynthesisConfig  # pylint: disable=import-outside-toplevel
 
     # The voice's randomness starts afresh for each line, so that an unchanged line gives the same file.
     onnxruntime.set_seed(SEED + take)
-    speaker = PiperVoice.load(*voice_files(name))
+    speaker = PiperVoice.load(*aligned_voice(name))
     settings = SynthesisConfig(length_scale=speaker.config.length_scale * slowness, normalize_audio=False)
-    pause = [0.0] * round(SENTENCE_PAUSE * speaker.config.sample_rate)
-    samples = []
-    for text in sentences(spoken_as(words)):
-        for sentence in speaker.synthesize(text, settings):
-            samples += [*(pause if samples else []), *sentence.audio_float_array]
-    return audio.sox(["-t", "f32", "-r", str(speaker.config.sample_rate), "-c", "1", "-"],
-                     data=array("f", samples).tobytes())
+    phrases = []
+    # Each sentence by itself, since the synthesiser would run the words after a phoneme block into its sentence.
+    for text in re.split(r"(?<=[!?.])\s+", words.strip()):
+        for sentence in speaker.synthesize(spoken_as(text), settings, include_alignments=True):
+            # A comma is a little silence of its own, cut in its middle.
+            samples, cuts, at = sentence.audio_float_array, [], 0
+            for sound in sentence.phoneme_alignments or []:
+                if sound.phoneme == ",":
+                    cuts.append(at + sound.num_samples // 2)
+                at += sound.num_samples
+            phrases += [samples[start:end] for start, end in zip([0, *cuts], [*cuts, len(samples)])]
+    return [audio.sox(["-t", "f32", "-r", str(speaker.config.sample_rate), "-c", "1", "-"],
+                      data=numpy.asarray(phrase, numpy.float32).tobytes()) for phrase in phrases]
 
 
 def breath(seconds):
@@ -98,59 +135,135 @@ def called_out(words):
     return re.fullmatch(r"\w+!", words)
 
 
-def say(speaker, words, pace, take=0):
+def spoken(speaker, words, pace, take=0):
+    """The phrases of the words in a speaker's voice, at a pace where 1 is the voice's own."""
     name, lift = VOICES[speaker]
-    call = called_out(words)
-    # The children's voices are the raised ones, and a child's call is a cry.
-    cry = call and lift > 1
-    slowness = lift / pace * (CRY_SLOWNESS if cry else 1)
-    clip = audio.trimmed(audio.processed(synthesise(name, words, slowness, take), "speed", str(lift), "highpass", "90"))
-    if cry:
-        return cried(speaker, clip)
-    if call:
-        # A call leaps up at once and falls away, where a word read out would stay level.
-        length = audio.seconds(clip)
-        return audio.processed(clip, "bend", f"0,{CALL_LEAP},0.01", f"0.01,-{CALL_LEAP},{length - 0.02:.3f}")
-    return clip
+    # Played faster to be raised, so spoken slower to keep its pace.
+    return [audio.trimmed(audio.processed(clip, "speed", str(lift), "highpass", "90"))
+            for clip in synthesise(name, words, lift / pace, take)]
 
 
-def cried(speaker, clip):
-    """A cry leaps up at once and falls far over its vowel. It leaps from below where need be, so that its top is no
-    higher than a laugh's."""
-    below = max(0.0, CALL_LEAP - 1200 * math.log2(HIGHEST_LIFT / raised(speaker)))
-    vowel_end = max(0.1, audio.seconds(clip[:audio.loud_end(clip)]))
-    bends = [f"0.001,{CALL_LEAP},0.03", f"0.03,-{CRY_FALL},{vowel_end:.3f}"]
-    return audio.processed(clip, "bend", *([f"0,-{below:.0f},0.001"] if below else []), *bends)
+def say(speaker, words, pace, take=0):
+    """Words said in one breath, such as a call or a laugh's syllable."""
+    phrase, *_ = spoken(speaker, words, pace, take)
+    return phrase
+
+
+def called(clip):
+    """A call leaps up at once and falls away, where a word read out would stay level."""
+    # Raised as a whole, so that its first sound is not smeared by a bend, and bent down after it.
+    raised_clip = audio.processed(clip, "pitch", str(CALL_LEAP))
+    return audio.bent(raised_clip, [(CALL_START, -CALL_LEAP, audio.seconds(clip) - CALL_START - 0.01)])
+
+
+def cried(clip):
+    """Moves a word's own leap and fall into a child's register, from CRY_TOP down to CRY_FLOOR, whatever pitch it
+    was said at. Its pitch is measured along its voice, and bent smoothly from one measure to the next."""
+    found = audio.pitches(clip)
+    voiced = [i for i, pitch in enumerate(found) if pitch]
+    if len(voiced) < 3:
+        raise ValueError("a cry has no voice to bend")
+    first, last = voiced[0], voiced[-1]
+
+    def steady(i):
+        # The median of the voice around a moment, so that one wavering reading doesn't make the bends warble.
+        near = sorted(found[j] for j in range(max(first, i - 2), min(last, i + 2) + 1) if found[j])
+        return near[len(near) // 2] if near else None
+
+    moments = sorted({*range(first, last, CRY_MEASURE), last})
+    heard = [(i, pitch) for i in moments if (pitch := steady(i))]
+    lowest, highest = min(pitch for _, pitch in heard), max(pitch for _, pitch in heard)
+    # The word's own fall is stretched or squeezed to span the register, but a word said almost level is not made
+    # to warble.
+    stretch = min(CRY_STRETCH, math.log2(CRY_TOP / CRY_FLOOR) / max(math.log2(highest / lowest), 1e-6))
+    bent = [(i / 100, round(1200 * (math.log2(CRY_FLOOR / lowest) + math.log2(pitch / lowest) * (stretch - 1))))
+            for i, pitch in heard]
+    # The start of the word, its consonant and the top of its leap, is only moved, not bent.
+    kept = (first + CRY_KEEP) / 100
+    bent = [(kept, bent[0][1]), *((time, cents) for time, cents in bent if time > kept)]
+    # The word is moved into its register as a whole, and then bent from one measure to the next. SoX refuses a bend
+    # by nothing.
+    (_, moved), bends, ended = bent[0], [], 0.0
+    for (start, before), (end, after) in zip(bent, bent[1:]):
+        if after != before:
+            bends.append((start - ended, after - before, end - start))
+            ended = end
+    return audio.bent(audio.processed(clip, "pitch", str(moved)), bends)
 
 
 def words_a_second(words, clip):
     return len(re.findall(r"[\w'-]+", words)) / audio.seconds(clip)
 
 
+def paused(clips, pauses, words, limit):
+    """The pauses between spoken phrases that bring a line nearest a child's pace within its limit, each as far
+    between its shortest and longest as the others; or None if the line can't fit at this pace."""
+    spoken = sum(audio.seconds(clip) for clip in clips)
+    shortest, longest = (sum(pause[end] for pause in pauses) for end in (0, 1))
+    count = len(re.findall(r"[\w'-]+", words))
+    wanted = count / CHILD_PACE
+    if limit is not None:
+        if spoken + shortest > limit:
+            return None
+        wanted = min(wanted, limit)
+    share = min(1, max(0, (wanted - spoken - shortest) / (longest - shortest))) if longest > shortest else 0
+    return [low + share * (high - low) for low, high in pauses]
+
+
 def line(speaker, words, limit):
     """Speaks at a small child's pace, or as much faster as the time limit needs."""
-    pace = EASY_PACE
-    clip = say(speaker, words, pace)
-    if limit is not None and audio.seconds(clip) > limit:
-        while audio.seconds(clip) > limit:
-            pace += PACE_STEP
-            if pace > FASTEST_PACE:
-                raise ValueError(f'"{words}" takes {audio.seconds(clip):.2f} s even when hurried; {limit:.2f} s are allowed')
-            clip = say(speaker, words, pace)
-    elif not called_out(words):
-        for slower in range(1, round((EASY_PACE - SLOWEST_PACE) / PACE_STEP) + 1):
-            if words_a_second(words, clip) <= CHILD_PACE:
-                break
-            slow = say(speaker, words, EASY_PACE - slower * PACE_STEP)
-            if limit is not None and audio.seconds(slow) > limit:
-                break
-            clip = slow
-    return audio.faded(clip, 0.004, 0.015)
+    if called_out(words):
+        return called_line(speaker, words, limit)
+    between = breaths(words)
+    pace = VOICE_PACE
+    while True:
+        clips = spoken(speaker, words, pace)
+        if len(clips) != len(between) + 1:
+            raise ValueError(f'the voice says "{words}" in {len(clips)} breaths, where its marks ask for '
+                             f'{len(between) + 1}')
+        pauses = paused(clips, between, words, limit)
+        if pauses is not None:
+            break
+        pace += PACE_STEP
+        if pace > FASTEST_PACE + 1e-9:
+            shortest = sum(map(audio.seconds, clips)) + sum(low for low, _ in between)
+            raise ValueError(f'"{words}" takes {shortest:.2f} s even when hurried; {limit:.2f} s are allowed')
+    # A short line has nowhere to breathe, and a short line said quickly loses its first sound: it is said slower
+    # instead, but no slower than the voice stays clear.
+    while not between and len(words.split()) < SHORT_LINE and words_a_second(words, clips[0]) > CHILD_PACE:
+        pace -= PACE_STEP
+        slower = spoken(speaker, words, pace) if pace >= SLOWEST_PACE - 1e-9 else None
+        if not slower or limit is not None and audio.seconds(slower[0]) > limit:
+            break
+        clips, pauses = slower, []
+    placed, at = [], 0.0
+    for clip, pause in zip(clips, pauses + [0]):
+        placed.append((at, clip))
+        at += audio.seconds(clip) + pause
+    return audio.faded(audio.mixed(placed), 0.004, 0.015)
 
 
-def giggle(body, step):
+def called_line(speaker, words, limit):
+    """A one-word call, or from a child a cry, hurried only if its limit needs it."""
+    cry = VOICES[speaker][1] > 1
+    pace = VOICE_PACE
+    while True:
+        clip = say(speaker, words, pace / (CRY_SLOWNESS if cry else 1))
+        if limit is None or audio.seconds(clip) <= limit:
+            break
+        pace += PACE_STEP
+        if pace > FASTEST_PACE + 1e-9:
+            raise ValueError(f'"{words}" takes {audio.seconds(clip):.2f} s even when hurried; {limit:.2f} s are allowed')
+    return audio.faded(cried(clip) if cry else called(clip), 0.004, 0.015)
+def first_take(name):
+    """Where a sound's own takes begin, so that no two sounds share a take: apart by more syllables than a laugh has."""
+    return zlib.crc32(name.encode()) * 256
+
+
+def giggle(body, step, takes=0):
     """A laugh is a short syllable on a run of pitches, each said afresh: "mira ha 0 -1:2 - -2". A pitch is in
-    semitones, and may say for how many steps it lasts; "-" breathes in."""
+    semitones, and may say for how many steps it lasts; "-" breathes in. Its syllables are the takes from `takes` on,
+    which another laugh doesn't use."""
     speaker, syllable, *beats = body.split()
     pulses, breaths, at = [], [], 0.0
     for beat in beats:
@@ -159,7 +272,7 @@ def giggle(body, step):
         if pitch == "-":
             breaths.append((at, audio.sox(["-r", str(audio.RATE), "-n"], breath(length))))
         else:
-            clip = say(speaker, syllable, FASTEST_PACE, take=len(pulses))
+            clip = say(speaker, syllable, FASTEST_PACE, take=takes + len(pulses))
             vowel = clip.index(max(clip))
             clip = clip[max(0, vowel - audio.frames(step / 3)):]
             # A higher syllable is played faster, as a smaller throat would say it.
