@@ -1,6 +1,7 @@
 #include "shell/GameApplication.h"
 
 #include "HostSettings.h"
+#include "engine/core/Cache.h"
 #include "shell/SplashScreen.h"
 
 namespace mira {
@@ -68,6 +69,10 @@ void GameApplication::onLaunch() {
     timeinfo = std::localtime(&rawtime);
     I5_Width = isNarrowDisplay(director().surfaceSize()) ? 44 : 0;
     director().setDesignSize(kWindow);
+    // Every scene change draws the round mask, and nearly every popup the veil: decoded once, at launch, they
+    // don't hold up the first frame of each.
+    for (const char* picture : {"RoundFadeMask.png", "PopUp_Bg.png"})
+        assetCache().keep(Texture::load(picture));
 
     Ref<Scene> splash = SplashScreen::createScene();
     logDebug("Checking..1");

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -27,10 +28,16 @@ public:
     }
 
     void forget(const std::string& name) { entries_.erase(name); }
+    /// Holds an asset until the engine goes, whether a scene uses it or not: for what nearly every scene
+    /// change needs, which would otherwise be loaded again each time.
+    void keep(Ref<Object> asset) {
+        if (asset) kept_.push_back(std::move(asset));
+    }
     size_t size() const { return entries_.size(); }
 
 private:
     std::unordered_map<std::string, Ref<Object>> entries_;
+    std::vector<Ref<Object>> kept_;
 };
 
 Cache& assetCache();
