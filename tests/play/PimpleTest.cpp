@@ -291,7 +291,8 @@ TEST_F(PimpleLevel, TheNoticeBoardTicksTheFinishedToolsOfThePhase) {
     player.back();
 
     play("remover", "scanner");
-    tapUntil(player, "common_Notice_popup_Front.png", "common_Notice_popup.png", true);
+    // Three tools take two rows.
+    tapUntil(player, "common_Notice_popup_Front.png", "common_Notice_popup_two_rows.png", true);
     player.wait(1);
     player.snap("second notice");
     EXPECT_EQ(player.findAll("common_right.png").size(), 1u);

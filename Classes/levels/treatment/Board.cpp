@@ -1,5 +1,7 @@
 #include "levels/treatment/Board.h"
 
+#include <algorithm>
+
 namespace mira {
 
 Board::Board(const std::string& panel) {
@@ -29,6 +31,19 @@ Ref<Sprite> Board::addCloseButton(const std::string& file, Vec2 position) {
     Ref<Sprite> button = createSprite(this, file, position);
     button->setScaleY(BtnScaleY);
     return button;
+}
+
+Vec2 Board::fitToRows(int rows, std::span<const char* const> panels, float pitch) {
+    const int most = int(panels.size());
+    rows = std::clamp(rows, 1, most);
+    panel_->setImage(panels[rows - 1]);
+    // Each missing row takes half its height off the top and half off the bottom.
+    return {0, pitch * float(most - rows) / 2};
+}
+
+Vec2 Board::centringOf(size_t i, size_t count, float pairGap) {
+    const bool isAlone = i % 2 == 0 && i + 1 == count;
+    return isAlone ? Vec2{pairGap / 2, 0} : Vec2{};
 }
 
 bool Board::isPressed(const Node& button, Vec2 windowPoint) const {

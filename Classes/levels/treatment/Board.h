@@ -2,6 +2,8 @@
 // scaling.
 #pragma once
 
+#include <span>
+
 #include "shell/Common/Common.h"
 
 namespace mira {
@@ -44,7 +46,13 @@ protected:
     Ref<Sprite> addCloseButton(const std::string& file, Vec2 position);
     bool isPressed(const Node& button, Vec2 windowPoint) const;
 
-    Sprite& panel() const { return *panel_; }
+    /// Makes the board as tall as its rows of cards, about the window's centre. `panels` holds the panel for
+    /// one row, for two rows and so on, each a row's `pitch` taller than the last. Gives how far the top and
+    /// the bottom each come in: what lies at the top moves down by it, and what lies at the bottom up.
+    Vec2 fitToRows(int rows, std::span<const char* const> panels, float pitch);
+    /// Cards lie in rows of two, `pairGap` apart. One alone in the last row stands in its middle: how far
+    /// card `i` of `count` moves for that.
+    static Vec2 centringOf(size_t i, size_t count, float pairGap);
 
 private:
     Ref<Sprite> panel_;

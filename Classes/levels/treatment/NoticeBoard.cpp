@@ -4,6 +4,10 @@ namespace mira {
 namespace {
 
 constexpr Vec2 kTickPoints[] = {{324, 643}, {573, 645}, {321, 467}, {572, 466}, {321, 289}, {569, 293}};
+/// A panel for each number of rows of cards, one to three.
+constexpr const char* kPanels[] = {"common_Notice_popup_one_row.png", "common_Notice_popup_two_rows.png",
+                                   "common_Notice_popup.png"};
+constexpr float kRowPitch = 178;
 /// Puts the ring that is drawn on a card under its tick.
 constexpr Vec2 kCardFromTick{-64, 37};
 /// A tool may be drawn at most this wide, or it would reach over the ring of its card. Long tools that fill a
@@ -13,20 +17,28 @@ constexpr float kWidestTool = 160;
 }  // namespace
 
 NoticeBoard::NoticeBoard(const std::string& closeButton, Vec2 closeButtonAt)
-    : Board("common_Notice_popup.png"),
+    : Board(kPanels[std::size(kPanels) - 1]),
+      closeButtonAt_(closeButtonAt),
       closeButton_(addCloseButton(closeButton, closeButtonAt)),
       page_(addChild(make<Node>())) {}
 
 void NoticeBoard::list(std::span<const ToolPicture> tools) {
     page_->removeAllChildren();
     ticks_.clear();
-    for (size_t i = 0; i < std::min(tools.size(), std::size(kTickPoints)); ++i) {
-        createSprite(page_, "common_Notice_card.png", kTickPoints[i] + kCardFromTick);
-        const Ref<Sprite> tool = addPicture(page_, tools[i]);
+    const size_t cards = std::min(tools.size(), std::size(kTickPoints));
+    const Vec2 shortening = fitToRows(int(cards + 1) / 2, kPanels, kRowPitch);
+    page_->setPosition(-shortening);
+    closeButton_->setPosition(closeButtonAt_ - shortening);
+    for (size_t i = 0; i < cards; ++i) {
+        const Vec2 shift = centringOf(i, cards, kTickPoints[1].x - kTickPoints[0].x);
+        createSprite(page_, "common_Notice_card.png", kTickPoints[i] + kCardFromTick + shift);
+        ToolPicture picture = tools[i];
+        picture.at += shift;
+        const Ref<Sprite> tool = addPicture(page_, picture);
         if (const float width = tool->boundingBox().width; width > kWidestTool) {
             tool->setScale(tool->scaleX() * kWidestTool / width, tool->scaleY() * kWidestTool / width);
         }
-        ticks_.push_back(addPicture(page_, {"common_right.png", kTickPoints[i], 0.9f}));
+        ticks_.push_back(addPicture(page_, {"common_right.png", kTickPoints[i] + shift, 0.9f}));
         ticks_.back()->setVisible(false);
     }
 }

@@ -68,7 +68,7 @@ RewardBoard::RewardBoard()
       closeButton_(addCloseButton("Setting_close.png", kCloseAt)),
       cards_(addChild(make<Node>(), kCardsZ)) {
     createFoot();
-    fitToRows(int(std::size(kPanels)));
+    fitCards(int(std::size(kPanels)));
 }
 
 void RewardBoard::createFoot() {
@@ -86,11 +86,8 @@ void RewardBoard::createFoot() {
     totalLabel_->setAnchor({0, 0.5f});
 }
 
-void RewardBoard::fitToRows(int rows) {
-    rows = std::clamp(rows, 1, int(std::size(kPanels)));
-    // Each missing row takes half its height off the top and half off the bottom.
-    const Vec2 shortening{0, kRowPitch * float(int(std::size(kPanels)) - rows) / 2};
-    panel().setImage(kPanels[rows - 1]);
+void RewardBoard::fitCards(int rows) {
+    const Vec2 shortening = fitToRows(rows, kPanels, kRowPitch);
     cards_->setPosition(-shortening);
     closeButton_->setPosition(kCloseAt - shortening);
     foot_->setPosition(shortening);
@@ -118,13 +115,11 @@ void RewardBoard::layOutCards() {
     cards_->removeAllChildren();
     ticks_.clear();
     flyingCoins_.clear();
-    fitToRows(int(reward_.rows.size() + 1) / 2);
+    fitCards(int(reward_.rows.size() + 1) / 2);
     int total = 0;
     for (size_t i = 0; i < reward_.rows.size(); ++i) {
         const RewardRow& row = reward_.rows[i];
-        // A card alone in the last row stands in the middle of it.
-        const bool isAlone = i % 2 == 0 && i + 1 == reward_.rows.size();
-        const Vec2 shift = isAlone ? Vec2{(kCards[1].frame.x - kCards[0].frame.x) / 2, 0} : Vec2{};
+        const Vec2 shift = centringOf(i, reward_.rows.size(), kCards[1].frame.x - kCards[0].frame.x);
         const Card& card = kCards[i];
         ToolPicture picture = row.picture;
         picture.at += shift;

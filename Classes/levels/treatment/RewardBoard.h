@@ -82,8 +82,8 @@ private:
 
     void createFoot();
     void layOutCards();
-    /// Makes the board as tall as its rows of cards, about the window's centre.
-    void fitToRows(int rows);
+    /// Makes the board as tall as its rows of cards, and moves them, its foot and its close button to fit.
+    void fitCards(int rows);
     void FillProgreess();
     void DisplayParticle(Vec2 tick);
     void IncresePoint(int landed);
