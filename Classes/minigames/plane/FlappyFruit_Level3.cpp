@@ -20,6 +20,7 @@ constexpr float kSpeed = 7;
 constexpr float kSkyDrift = 5;
 
 constexpr Vec2 kPlaneStart = kWindowCentre - Vec2{200, 0};
+constexpr Vec2 kMoonFromMarker{300, 300};
 constexpr int kPlaneZ = 5;
 constexpr float kLift = 130;
 /// From here up, taps lift no further.
@@ -64,12 +65,16 @@ void FlappyFruit_Level3::init() {
 void FlappyFruit_Level3::setupScroller() {
     sky_ = course_->addChild(make<SpriteBatch>("Level3_Background.png"));
     layTiles(*sky_, kSkyTiles, kWindowCentre.y, 0);
-    // Mirrored neighbours match at their edges.
-    for (size_t i = 1; i < sky_->children().size(); i += 2) sky_->children()[i]->setScaleX(-1);
+    // The sky drifts from the first step on, while the course only picks up speed: for half a second it
+    // moves to the right. So the first tile lies left of the window, and its edge never shows.
+    sky_->setX(-sky_->children().front()->contentSize().width);
+    // Mirrored neighbours match at their edges. The second tile is the one in the window at first.
+    for (size_t i = 0; i < sky_->children().size(); i += 2) sky_->children()[i]->setScaleX(-1);
     layTiles(*course_->addChild(make<SpriteBatch>("Front_Grass.png")), kGrassTiles, 63, 2);
 
-    moon_ = createSprite(course_, "Flappy_Moon.png", kParked);
+    moon_ = createSprite(course_, "Flappy_Moon.png", kWindowCentre);
     moon_->setScale(0.75f);
+    hangMoon();
     AddParticle(this, "all_puzzles_fullscreen.plist", kWindowCentre, false, false, 0);
 }
 
@@ -130,8 +135,11 @@ void FlappyFruit_Level3::scroll() {
     // Whole units keep the seams between the tiles closed.
     course_->setX(std::round(kWindowCentre.x - marker_->x()));
     sky_->setX(sky_->x() + kSkyDrift);
-    moon_->setPosition(marker_->position() + Vec2{300, 300});
+    hangMoon();
 }
+
+/// The moon keeps its place in the window, from the help card on, so that it doesn't pop in as play begins.
+void FlappyFruit_Level3::hangMoon() { moon_->setPosition(marker_->position() + kMoonFromMarker); }
 
 bool FlappyFruit_Level3::touchesWall() const {
     const Size plane = plane_->contentSize();

@@ -20,6 +20,7 @@ class FlappyFruit_Level3 : public Creatable<FlappyFruit_Level3, TimedRound> {
 
     void update() override;
     void scroll();
+    void hangMoon();
     bool touchesWall() const;
     void scorePassedWall();
     void crash();
