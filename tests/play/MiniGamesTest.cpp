@@ -361,6 +361,33 @@ TEST_F(MiniGames, ThePlaneCrashesOnTheGroundAndOnAWall) {
     EXPECT_THAT(player.looping(), ElementsAre("level music.mp3"));
 }
 
+// As the plane picks up speed the sky drifts to the right for a moment.
+TEST_F(MiniGames, ThePlanesSkyFillsTheWindowAndItsMoonHangsStillFromTheStart) {
+    constexpr const char* kMoon = "Flappy_Moon.png";
+    constexpr int kDarkest = 40;
+    enterFromMap();
+    player.play(planeWalkthrough(), kReadHelp);
+    const Rect moon = player.waitFor(kMoon).box;
+    player.waitUntil("the help card to go", [&] {
+        player.tap(Vec2{384, 220});
+        return !player.sees("blackpart.png");
+    });
+    // Through the count-down and the first second of play, every other step.
+    for (int frame = 0; frame < 140; ++frame) {
+        const engine::Image picture = player.driver().picture();
+        for (const int y : {200, 480, 760}) {
+            const engine::Color edge = picture.at(0, y);
+            ASSERT_GT(int(std::max({edge.r, edge.g, edge.b})), kDarkest)
+                << "the left edge at " << frame / 30.f << " s";
+        }
+        const std::optional<SeenNode> moonNow = player.find(kMoon);
+        ASSERT_TRUE(moonNow) << frame / 30.f << " s";
+        ASSERT_NEAR(moonNow->box.x, moon.x, 1) << frame / 30.f << " s";
+        player.wait(1 / 30.0);
+    }
+    EXPECT_TRUE(player.sees("Flappy_Bird_1.png"));
+}
+
 // Frogs
 
 TEST_F(MiniGames, AfterATimeBonusTheHiddenClockEndsTheRound) {
