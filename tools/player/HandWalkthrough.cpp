@@ -10,12 +10,12 @@ namespace {
 using namespace treatment;
 using engine::formatText;
 
-constexpr Tool kTube{"phase2_panel_tool_1.png", "phase2_tool1_use.png", {5, 192}};
+constexpr Tool kTube{"phase2_panel_tool_1.png", "phase2_tool1_use.png", {15, 202}};
 constexpr Tool kXRay{"phase2_panel_tool_2.png", "phase2_panel_tool_2.png", {125, 95}};
 constexpr Tool kDrySwab{"phase2_panel_tool_4.png", "phase2_tool2_cottonstick_1.png", {30, 12}};
 constexpr Tool kWetSwab{"phase2_tool2_cottonstick_2.png", "phase2_tool2_cottonstick_2.png", {30, 260}};
 constexpr Tool kCutter{"phase2_panel_tool_5.png", "phase2_tool2_use_cutter.png", {3, 60}};
-constexpr Tool kTong{"phase2_panel_tool_6.png", "phase2_plucker_use_1.png", {268, 260}};
+constexpr Tool kTong{"phase2_panel_tool_6.png", "phase2_plucker_use_1.png", {298, 260}};
 constexpr Tool kSecondTong{"phase2_panel_tool_7.png", "phase2_plucker_use_2.png", {12, 170}};
 constexpr Tool kTweezer{"phase2_panel_tool_8.png", "phase2_use_tool8_twizzer.png", {171, 186}};
 constexpr Tool kGlue{"phase2_panel_tool_9.png", "phase2_glue_bottle.png", {13, 166}};

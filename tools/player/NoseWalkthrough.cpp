@@ -20,7 +20,7 @@ constexpr Tool kSecondTongs{"Noseview2_paneltool4.png", "Noseview2_Usetool4.png"
 constexpr Tool kTweezers{"Noseview3_paneltool1.png", "Noseview3_movetool1.png", {38, 136}};
 constexpr Tool kBoneTube{"Noseview3_paneltool2.png", "Noseview3_movetool2.png", {10, 220}};
 constexpr Tool kSupporter{"Noseview3_paneltool3.png", "Noseview3_movetool3.png", {171, 95}};
-constexpr Tool kNeedle{"Noseview4_paneltool1.png", "Noseview4_movetool1.png", {210, 149}};
+constexpr Tool kNeedle{"Noseview4_paneltool1.png", "Noseview4_movetool1.png", {210, 184}};
 constexpr Tool kWoundTube{"Noseview4_paneltool2.png", "Noseview4_movetool2.png", {10, 220}};
 constexpr Tool kRoll{"Noseview4_paneltool3.png", "Noseview4_movetool3.png", {55, 118}};
 

@@ -33,8 +33,9 @@ void phase2_Handview::dragTube(Vec2 finger) {
 void phase2_Handview::squeezeTube() {
     settleTool(Task::Rub);
     girl_->shiver();
+    // Squeezed about the corner of its frame, which lies just above and left of its nozzle.
     tubeUse_->setAnchor({0, 1});
-    tubeUse_->setPosition({420, 606});
+    tubeUse_->setPosition({410, 616});
     tubeUse_->runAction(sequence(scaleTo(0.3f, 0.9f), scaleTo(0.3f, 1), fadeOut(0.6f), hide()));
     ointmentBlob_->runAction(scaleTo(0.7f, 0.75f));
     runAction(sequence(SoundAction::create("Tube Use.mp3", 1.02f),
