@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -84,6 +86,60 @@ std::vector<ScriptEntry> soundScript() {
 
 TEST_F(Content, EveryPictureLoads) {
     for (const std::string& file : bakedFiles(".png")) EXPECT_TRUE(Image::load(file)) << file;
+}
+
+/// The pictures that a sheet's source names.
+std::vector<std::string> picturesOf(const std::string& sheet) {
+    static const std::regex kPicture{R"re(data-picture="([^"]+\.png)")re"};
+    const std::string source = readFile(sheet).value_or("");
+    EXPECT_FALSE(source.empty()) << sheet;
+    std::vector<std::string> names;
+    for (auto match = std::sregex_iterator(source.begin(), source.end(), kPicture);
+         match != std::sregex_iterator(); ++match) {
+        names.push_back((*match)[1]);
+    }
+    return names;
+}
+
+/// The most opaque pixels in a row along one of the picture's edges.
+int longestOpaqueRun(const std::function<Color(int)>& along, int length) {
+    constexpr uint8_t kOpaque = 128;
+    int longest = 0;
+    for (int i = 0, run = 0; i < length; ++i)
+        longest = std::max(longest, run = along(i).a > kOpaque ? run + 1 : 0);
+    return longest;
+}
+
+// A tool drawn into the edge of its frame ends in a straight cut, on the tray, in the hand and on the
+// boards.
+TEST_F(Content, NoToolRunsIntoTheEdgeOfItsPicture) {
+    const char* kToolSheets[] = {"nose/bone.svg",     "nose/bandages.svg",  "hand/tools.svg",
+                                 "hand/bandages.svg", "leg/tools.svg",      "pimple/tools.svg",
+                                 "pimple/masks.svg",  "makeup/products.svg"};
+    // These lead on out of the picture: the gauze from its roll, the suction hose to its pump, the
+    // laser's cord to the table; and the mask chooser is a panel.
+    const std::set<std::string> kMeantToRunOn{"Noseview4_movetool5.png", "Pannl_items6_use.png",
+                                              "Pannl_items6Fix.png", "PV_moveing_laser.png",
+                                              "PV_maskpanel.png"};
+    // A touch of antialiasing is no cut.
+    constexpr int kLongestTouch = 2;
+    for (const char* sheet : kToolSheets) {
+        for (const std::string& name : picturesOf(std::string("assets/") + sheet)) {
+            if (kMeantToRunOn.contains(name)) continue;
+            const std::optional<Image> picture = Image::load(name);
+            ASSERT_TRUE(picture) << name;
+            const int w = picture->width, h = picture->height;
+            const std::pair<const char*, int> edges[] = {
+                {"left", longestOpaqueRun([&](int y) { return picture->at(0, y); }, h)},
+                {"right", longestOpaqueRun([&](int y) { return picture->at(w - 1, y); }, h)},
+                {"top", longestOpaqueRun([&](int x) { return picture->at(x, 0); }, w)},
+                {"bottom", longestOpaqueRun([&](int x) { return picture->at(x, h - 1); }, w)}};
+            for (const auto& [edge, run] : edges) {
+                EXPECT_LE(run, kLongestTouch)
+                    << name << " runs " << run << " pixels into its " << edge << " edge";
+            }
+        }
+    }
 }
 
 TEST_F(Content, EverySkeletonLoadsWithItsPictures) {
