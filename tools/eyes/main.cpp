@@ -34,10 +34,10 @@ void markEyes(engine::Image& picture, const Eyes& eyes) {
 
 constexpr const char* kUsage =
     "usage: mira-eyes [--shots DIR] [OUTING...]\n"
-    "Plays each outing with a child's slow hand and tells how much of Mira's eyes each thing in front of "
+    "Plays each outing with a child's steady hand and tells how much of Mira's eyes each thing in front of "
     "them\n"
     "hides. The outings in which she faces the player: nose, hand (its last scene) and pimple, the default.\n"
-    "Any other outing of the toddler's may be named too:";
+    "Any other outing may be named too:";
 
 /// A picture's name without its ".png", and nothing in it that a file name would trip over.
 std::string fileName(std::string name) {

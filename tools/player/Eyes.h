@@ -59,8 +59,9 @@ public:
     /// By screen and by what lies in front of her eyes.
     using Key = std::pair<std::string, std::string>;
 
-    /// How fast the player who watches her eyes carries a tool, in window units a second: as slowly as a
-    /// child who takes care, so that whatever a tool passes on its way stays there for a moment.
+    /// How fast the player who watches her eyes carries a tool, in window units a second: steadily, about a
+    /// second from the tray to her face, so that a tool that moves along her eyes, or stops on them, stays
+    /// over them for a moment.
     static constexpr float kCarryingPace = 600;
 
     /// Gives her eyes, if they are in view and no screen is giving way to another. `during` names the moment.
