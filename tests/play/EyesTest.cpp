@@ -50,7 +50,7 @@ TEST_P(HerEyes, StayInSightWhateverIsBroughtToHerFace) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HerEyes,
                          testing::Values(Level{"nose", {"Noseview", "Noseview2", "Noseview3", "Noseview4"}},
-                                         Level{"pimple", {"PimpleView"}}),
+                                         Level{"hand", {"phase2_Handview"}}, Level{"pimple", {"PimpleView"}}),
                          [](const auto& info) { return std::string(info.param.outing); });
 
 }  // namespace
