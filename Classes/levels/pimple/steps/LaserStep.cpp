@@ -3,9 +3,9 @@
 namespace mira {
 namespace {
 
-/// Turned on from the slope of its picture, it stands nearly upright in the hand: carried up from the tray,
-/// its lens rises between her eyes with its slim body below it, and on the forehead dot its body hangs down
-/// between her eyes, not across the right one.
+/// Turned on from the slope of its picture, it stands nearly upright in the hand: carried up from the tray to
+/// either dot, its lens rises between her eyes with its slim body below it, not across her right eye. Set
+/// down to fire, it takes the slope of its picture again.
 constexpr float kLean = 30;
 
 // The laser lies in the middle of the tray, like the other tools.
