@@ -1,5 +1,6 @@
 // Whatever is brought to Mira's face, she can still see: no tool, arrow or burst stays over more than a fifth
-// of either eye, but for what is meant to lie over them.
+// of either eye, but for what is meant to lie over them, neither where it is laid nor on its way there in the
+// hand of a child who carries it slowly.
 #include "player/Eyes.h"
 #include "player/Outings.h"
 #include "support/Playing.h"
@@ -7,12 +8,22 @@
 namespace mira {
 namespace {
 
-class HerEyes : public Playing, public testing::WithParamInterface<const char*> {};
+struct Level {
+    const char* outing;
+    /// Each shows her face, and each is measured.
+    std::vector<std::string> screens;
+};
+
+void PrintTo(const Level& level, std::ostream* out) { *out << level.outing; }
+
+class HerEyes : public Playing, public testing::WithParamInterface<Level> {};
 
 TEST_P(HerEyes, StayInSightWhateverIsBroughtToHerFace) {
     constexpr float kMostHidden = 0.2f;
-    const Outing outing = outingCalled(GetParam());
+    constexpr int kFewestFrames = 100;
+    const Outing outing = outingCalled(GetParam().outing);
     outing.reach(player);
+    player.setPace(EyeWatch::kCarryingPace);
     EyeWatch watch;
     std::string step;
     player.driver().watch([&] {
@@ -25,7 +36,11 @@ TEST_P(HerEyes, StayInSightWhateverIsBroughtToHerFace) {
     }
     player.driver().watch(nullptr);
 
-    EXPECT_GT(watch.framesSeen(), 1000) << "her eyes were hardly found";
+    for (const std::string& screen : GetParam().screens) {
+        const auto seen = watch.framesSeenOn().find(screen);
+        EXPECT_GT(seen == watch.framesSeenOn().end() ? 0 : seen->second, kFewestFrames)
+            << "her eyes were hardly found on " << screen;
+    }
     for (const auto& [key, worst] : watch.worst()) {
         if (isMeantOverHerEyes(key.second)) continue;
         EXPECT_LE(worst.worstLingering(), kMostHidden)
@@ -33,7 +48,10 @@ TEST_P(HerEyes, StayInSightWhateverIsBroughtToHerFace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HerEyes, testing::Values("nose", "pimple"));
+INSTANTIATE_TEST_SUITE_P(Levels, HerEyes,
+                         testing::Values(Level{"nose", {"Noseview", "Noseview2", "Noseview3", "Noseview4"}},
+                                         Level{"hand", {"phase2_Handview"}}, Level{"pimple", {"PimpleView"}}),
+                         [](const auto& info) { return std::string(info.param.outing); });
 
 }  // namespace
 }  // namespace mira

@@ -1,5 +1,5 @@
 // mira-eyes: plays the levels in which Mira faces the player, and tells how much of either of her eyes each
-// tool, arrow and burst hides at its worst moment.
+// tool, arrow and burst hides at its worst moment, while it is carried as well as where it is laid.
 //
 //     build/bin/mira-eyes [--shots DIR] [OUTING...]      # nose, hand and pimple by default
 //
@@ -32,7 +32,16 @@ void markEyes(engine::Image& picture, const Eyes& eyes) {
     }
 }
 
+constexpr const char* kUsage =
+    "usage: mira-eyes [--shots DIR] [OUTING...]\n"
+    "Plays each outing with a child's steady hand and tells how much of Mira's eyes each thing in front of "
+    "them\n"
+    "hides. The outings in which she faces the player: nose, hand (its last scene) and pimple, the default.\n"
+    "Any other outing may be named too:";
+
+/// A picture's name without its ".png", and nothing in it that a file name would trip over.
 std::string fileName(std::string name) {
+    if (name.ends_with(".png")) name.resize(name.size() - 4);
     std::replace_if(
         name.begin(), name.end(), [](char letter) { return !std::isalnum(uint8_t(letter)); }, '-');
     return name;
@@ -41,6 +50,7 @@ std::string fileName(std::string name) {
 void measure(const Outing& outing, const std::string& shots) {
     Player player;
     outing.reach(player);
+    player.setPace(EyeWatch::kCarryingPace);
     Driver& driver = player.driver();
     EyeWatch watch;
     std::string step;
@@ -98,8 +108,17 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            std::printf("%s", mira::kUsage);
+            for (const mira::Outing& outing : mira::allOutings()) std::printf(" %s", outing.name.c_str());
+            std::printf("\n");
+            return 0;
+        }
         if (argument == "--shots" && i + 1 < argc) {
             shots = argv[++i];
+        } else if (argument.starts_with("-")) {
+            std::fprintf(stderr, "mira-eyes: no option %s; see --help\n", argument.c_str());
+            return 2;
         } else {
             names.push_back(argument);
         }

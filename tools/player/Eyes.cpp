@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/scene/Director.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
 
@@ -22,22 +24,38 @@ constexpr const char* kFigure = "Girl.json";
 constexpr const char* kVeils[] = {"PopUp_Bg.png", "RoundFadeMask.png"};
 constexpr const char* kArrow = "Common_ArrowIndication.png";
 
-/// The close-up of her sleeping face behind the later nose scenes: her head is drawn 2.12 times its size with
-/// its middle 377 from the left of the picture. The open eye of her figure is 80 by 76 and its centre 68 to
-/// either side of her head's middle; as in her figure, her shut lashes lie along its lower part, here 388
-/// below the top of the picture.
-constexpr const char* kCloseUp = "Noseview_final.png";
-constexpr Size kCloseUpSize{768, 1230};
-constexpr float kCloseUpZoom = 2.12f;
-constexpr Vec2 kCloseUpEyeLine{377, 388};
+/// The close-ups of her sleeping face behind the later nose scenes. Each draws her head, 1230 or 1210 tall
+/// from the top of its picture, `zoom` times its size with its middle at `head`.
+struct CloseUp {
+    const char* file;
+    Size size;
+    Vec2 head;
+    float zoom;
+};
+constexpr CloseUp kCloseUps[] = {
+    {"Noseview_final.png", {768, 1230}, {377, 464}, 2.12f},
+    {"Noseview3_bg.png", {768, 1210}, {350, 453}, 2.3f},
+};
+/// On her head: the open eye of her figure is 80 by 76 and its centre 68 to either side of her head's middle
+/// and 36 above it; as in her figure, her shut lashes lie along its lower part.
 constexpr float kEyeFromMiddle = 68;
+constexpr float kEyeAboveMiddle = 36;
 constexpr Size kEyeSize{80, 76};
 
-std::string nameOf(const Node* painter) {
+std::string nameOf(const Node* painter, const Quad& quad) {
     if (const auto* sprite = dynamic_cast<const Sprite*>(painter)) return sprite->image();
     if (const auto* skeleton = dynamic_cast<const Skeleton*>(painter)) return skeleton->data().name;
     if (dynamic_cast<const ParticleSystem*>(painter)) return "burst";
+    if (quad.material.texture && !quad.material.texture->name().empty()) return quad.material.texture->name();
     return "?";
+}
+
+/// What a transition draws, such as its fade, lies over both scenes.
+bool isOfTransition(const Node* painter) {
+    for (const Node* node = painter; node; node = node->parent()) {
+        if (dynamic_cast<const Transition*>(node)) return true;
+    }
+    return false;
 }
 
 /// From 0 to 1 along the quad's bottom edge and up its left one.
@@ -109,20 +127,19 @@ std::optional<Eyes> eyesOfFigure(const std::vector<Quad>& quads, size_t first) {
     return eyes;
 }
 
-Eyes eyesOfCloseUp(const Quad& face, size_t index) {
+Eyes eyesOfCloseUp(const CloseUp& closeUp, const Quad& face, size_t index) {
     Eyes eyes;
-    const float middle = atTexCoord(face, {kCloseUpEyeLine.x / kCloseUpSize.width, 0}).x;
-    const Size eye{kEyeSize.width * kCloseUpZoom, kEyeSize.height * kCloseUpZoom};
+    const auto onFace = [&](Vec2 texel) {
+        return atTexCoord(face, {texel.x / closeUp.size.width, texel.y / closeUp.size.height});
+    };
+    const float middle = onFace(closeUp.head).x;
+    const Size eye{kEyeSize.width * closeUp.zoom, kEyeSize.height * closeUp.zoom};
     for (float side : {-1.0f, 1.0f}) {
-        const Vec2 centre = kCloseUpEyeLine + Vec2{side * kEyeFromMiddle * kCloseUpZoom, 0};
+        const Vec2 centre = closeUp.head + Vec2{side * kEyeFromMiddle, -kEyeAboveMiddle} * closeUp.zoom;
         for (float dy = -eye.height / 2; dy <= eye.height / 2; dy += kSampleStep) {
             for (float dx = -eye.width / 2; dx <= eye.width / 2; dx += kSampleStep) {
                 const float rx = dx / (eye.width / 2), ry = dy / (eye.height / 2);
-                if (rx * rx + ry * ry > 1) continue;
-                const Vec2 texel = centre + Vec2{dx, dy};
-                addPoint(eyes,
-                         atTexCoord(face, {texel.x / kCloseUpSize.width, texel.y / kCloseUpSize.height}),
-                         middle);
+                if (rx * rx + ry * ry <= 1) addPoint(eyes, onFace(centre + Vec2{dx, dy}), middle);
             }
         }
     }
@@ -136,13 +153,14 @@ std::optional<Eyes> findEyes(Canvas& canvas) {
     const std::vector<Quad>& quads = canvas.quads();
     std::optional<Eyes> eyes;
     for (size_t i = 0; i < quads.size(); ++i) {
-        const std::string name = nameOf(quads[i].painter);
-        if (std::ranges::count(kVeils, name) > 0) return std::nullopt;
+        const std::string name = nameOf(quads[i].painter, quads[i]);
+        if (std::ranges::count(kVeils, name) > 0 || isOfTransition(quads[i].painter)) return std::nullopt;
         if (eyes) continue;
+        const auto closeUp = std::ranges::find(kCloseUps, name, &CloseUp::file);
         if (name == kFigure) {
             eyes = eyesOfFigure(quads, i);
-        } else if (name == kCloseUp) {
-            eyes = eyesOfCloseUp(quads[i], i);
+        } else if (closeUp != std::end(kCloseUps)) {
+            eyes = eyesOfCloseUp(*closeUp, quads[i], i);
         }
     }
     return eyes;
@@ -159,7 +177,7 @@ std::vector<Cover> coversOf(Canvas& canvas, const Eyes& eyes) {
 
     std::vector<Cover> covers;
     for (const Node* painter : painters) {
-        Cover cover{nameOf(painter)};
+        Cover cover{nameOf(painter, *quadsOf[painter].front())};
         const std::string& texture = quadsOf[painter].front()->material.texture->name();
         if (cover.what == "burst" && !texture.empty()) cover.what += " of " + texture;
         const bool byBox = cover.what == kArrow;
@@ -189,9 +207,10 @@ bool isMeantOverHerEyes(const std::string& what) {
 }
 
 std::optional<Eyes> EyeWatch::look(Canvas& canvas, const std::string& screen, const std::string& during) {
-    std::optional<Eyes> eyes = findEyes(canvas);
+    // While one screen gives way to the next, the screen named is not yet the one in view.
+    std::optional<Eyes> eyes = director().isInTransition() ? std::nullopt : findEyes(canvas);
     const std::vector<Cover> covers = eyes ? coversOf(canvas, *eyes) : std::vector<Cover>{};
-    if (eyes) ++frames_;
+    if (eyes) ++frames_, ++framesOn_[screen];
     for (const Cover& cover : covers) worst_.try_emplace({screen, cover.what});
 
     for (auto& [key, record] : worst_) {

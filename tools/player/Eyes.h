@@ -21,7 +21,7 @@ struct Eyes {
 };
 
 /// From the whites of her figure, or from the face of a close-up. None while no face shows, or while a
-/// popup's veil lies over the screen.
+/// popup's veil or a transition's fade lies over the screen.
 std::optional<Eyes> findEyes(engine::Canvas& canvas);
 
 /// How much of each eye one thing in front of them hides.
@@ -59,15 +59,23 @@ public:
     /// By screen and by what lies in front of her eyes.
     using Key = std::pair<std::string, std::string>;
 
-    /// Gives her eyes, if they are in view. `during` names the moment.
+    /// How fast the player who watches her eyes carries a tool, in window units a second: steadily, about a
+    /// second from the tray to her face, so that a tool that moves along her eyes, or stops on them, stays
+    /// over them for a moment.
+    static constexpr float kCarryingPace = 600;
+
+    /// Gives her eyes, if they are in view and no screen is giving way to another. `during` names the moment.
     std::optional<Eyes> look(engine::Canvas& canvas, const std::string& screen, const std::string& during);
     const std::map<Key, Worst>& worst() const { return worst_; }
     int framesSeen() const { return frames_; }
+    /// By screen.
+    const std::map<std::string, int>& framesSeenOn() const { return framesOn_; }
 
 private:
     std::map<Key, Worst> worst_;
     /// The latest frames' shares, the oldest first.
     std::map<Key, std::deque<std::array<float, 2>>> latest_;
+    std::map<std::string, int> framesOn_;
     int frames_ = 0;
 };
 

@@ -12,7 +12,7 @@ constexpr Tool kIceBag{"Noseview_paneltool2.png", "Noseview_paneltool2_1.png", {
 constexpr Tool kXRay{"Noseview_paneltool3.png", "Noseview_xray1.png", {132, 107}};
 constexpr Tool kSyringe{"Noseview_paneltool4.png", "noseview_injection1.png", {313, 148}};
 constexpr Tool kCloth{"Noseview_paneltool5.png", "Noseview_paneltool5_2.png", {132, 125}};
-constexpr Tool kLamp{"Noseview_Lamp.png", "Noseview_Lamp.png", {40, 138}};
+constexpr Tool kLamp{"Noseview_Lamp.png", "Noseview_Lamp.png", {100, 138}};
 constexpr Tool kCottonBud{"Noseview2_paneltool1.png", "Noseview2_Usetool1.png", {36, 198}};
 constexpr Tool kKnife{"Noseview2_paneltool2.png", "Noseview2_Usetool2.png", {25, 300}};
 constexpr Tool kFirstTongs{"Noseview2_paneltool3.png", "Noseview2_Usetool3.png", {340, 105}};

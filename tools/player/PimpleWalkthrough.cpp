@@ -62,36 +62,60 @@ void applyAlcohol(Player& player) {
     player.release();
 }
 
+/// Brings the tool held at `grip` to the bone. Her head may move while a slow hand carries it, so it goes on
+/// to where the bone has gone.
+void carryTo(Player& player, const std::string& bone, Vec2 grip, float seconds = kOneMove) {
+    player.slideTo(placeOf(player, bone) + grip, seconds);
+    player.slideTo(placeOf(player, bone) + grip, kOneMove);
+}
+
 bool isMarked(Player& player, const std::string& bone) {
     return std::ranges::any_of(treatment::arrowTips(player),
                                [&](Vec2 tip) { return distance(tip, placeOf(player, bone)) < 40; });
 }
 
 void touchEach(Player& player, const Tool& tool, const std::vector<std::string>& bones) {
-    for (const std::string& bone : bones) {
+    for (bool isFirst = true;; isFirst = false) {
         const Vec2 grip = pickUp(player, tool);
-        if (!isMarked(player, bone)) player.fail("no arrow points at " + bone);
-        player.slideTo(placeOf(player, bone) + grip, kOneMove);
+        // A slow hand may treat one on its way to another: what is left is what the arrows still mark.
+        std::vector<std::string> left;
+        for (const std::string& bone : bones) {
+            if (isMarked(player, bone)) {
+                left.push_back(bone);
+            } else if (isFirst) {
+                player.fail("no arrow points at " + bone);
+            }
+        }
+        if (left.empty()) player.fail("no arrow is left");
+        carryTo(player, left.front(), grip);
         player.release();
         player.wait(0.5);
-        player.snap("at " + bone);
+        player.snap("at " + left.front());
+        if (left.size() == 1) return;
     }
 }
 
 void wipePimples(Player& player) {
     const Vec2 grip = pickUp(player, kCleaningSwab);
-    for (const std::string& pimple : kPimples) player.slideTo(placeOf(player, pimple) + grip);
+    for (const std::string& pimple : kPimples) carryTo(player, pimple, grip, 0.4f);
     player.release();
 }
 
 void applyOintment(Player& player) {
-    for (const std::string& spot : kSpots) {
-        touchEach(player, kTube, {spot});
-        player.waitFor("PV_Hand.png");
-        player.snap("hand on " + spot);
-        const auto onSpot = [&] { return placeOf(player, spot); };
-        player.press(onSpot());
-        rub(player, onSpot, 44);
+    // The tube creams the first spot that it comes to, and the hand then shows there to rub it in.
+    for (size_t creamed = 0; creamed < kSpots.size(); ++creamed) {
+        const Vec2 grip = pickUp(player, kTube);
+        const auto spot =
+            std::ranges::find_if(kSpots, [&](const std::string& bone) { return isMarked(player, bone); });
+        if (spot == kSpots.end()) player.fail("no arrow is left");
+        carryTo(player, *spot, grip);
+        player.release();
+        player.wait(0.5);
+        const Vec2 hand = player.waitFor("PV_Hand.png").centre();
+        player.snap("hand on " + *spot);
+        player.press(hand);
+        rub(
+            player, [hand] { return hand; }, 44);
         player.release();
     }
 }
@@ -128,7 +152,7 @@ Vec2 pickUp(Player& player, const Tool& tool) {
 
 void bringTo(Player& player, const Tool& tool, const std::string& bone) {
     const Vec2 grip = pickUp(player, tool);
-    player.slideTo(placeOf(player, bone) + grip, kOneMove);
+    carryTo(player, bone, grip);
 }
 
 Vec2 bottleMouth(Player& player) {

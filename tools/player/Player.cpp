@@ -71,6 +71,7 @@ void Player::press(Vec2 point) { driver_->down(finger_ = point); }
 
 void Player::slideTo(Vec2 point, float seconds) {
     const Vec2 from = finger_;
+    if (pace_ > 0) seconds = std::max(seconds, distance(from, point) / pace_);
     const int moves = std::max(1, int(std::lround(seconds * kStepsPerSecond)));
     for (int i = 1; i <= moves; ++i) driver_->move(finger_ = mix(from, point, float(i) / float(moves)));
 }

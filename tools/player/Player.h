@@ -48,6 +48,9 @@ public:
     void press(Vec2 point);
     /// With the finger down: one move a step, in a straight line.
     void slideTo(Vec2 point, float seconds = 0.4f);
+    /// From now on no slide goes faster than this, in window units a second, even one asked for in a single
+    /// leap. 0, as at the start, keeps to the times asked for.
+    void setPace(float unitsPerSecond) { pace_ = unitsPerSecond; }
     void release();
     void back() { driver_->back(); }
 
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<Driver> driver_;
     Driver::Events events_;
     Vec2 finger_;
+    float pace_ = 0;
     int shots_ = 0;
 };
 

@@ -70,8 +70,16 @@ constexpr Rect kGlassesTarget{150, 585, 390, 140};
 constexpr int kLastPlungerPicture = 5;
 /// Above the plunger's end, which lies below her cheek, so that the arrow stays clear of her eyes.
 constexpr Vec2 kPlungerHint{150, 570};
-constexpr Vec2 kLampWaiting{696, 641};
-constexpr Vec2 kLampSlide{-500, 0};
+/// Low on her right, beside her arm: taken from there, as every other tool is taken from below, the lamp
+/// rises to her nose under her eye, not across it.
+constexpr Vec2 kLampWaiting{640, 300};
+/// It rises into the window from below.
+constexpr Vec2 kLampSlide{0, 500};
+/// Shining, its head lies beside her nose and below her right eye.
+constexpr Vec2 kLampShining{530, 556};
+/// Where it is held, on its neck, and where its light shines from, in the picture's own pixels.
+constexpr Vec2 kLampAnchor{180.0f / 870, 0.5f};
+constexpr Vec2 kLampLight{63, 132};
 
 /// The last scene's board shows these coins; they are paid here, where the bar stays in view.
 constexpr int kClosingCoins = 120;
@@ -91,8 +99,8 @@ void Noseview::Create_PlayArea() {
     hints().ShowArrowHint({209, 658}, kPointsRight, 1, Bounce::DownLeft);
 
     lamp_ = createSprite(this, "Noseview_Lamp.png", kLampWaiting - kLampSlide, 6);
-    lamp_->setAnchor({0.15f, 0.5f});
-    createSprite(lamp_, "Noseview_Light.png", 3, 132, -1);
+    lamp_->setAnchor(kLampAnchor);
+    createSprite(lamp_, "Noseview_Light.png", kLampLight, -1);
     towel_ = createSprite(this, "Noseview_Towel2.png", 363, 600, 5);
     towel_->setVisible(false);
 
@@ -268,7 +276,7 @@ void Noseview::pickUpLamp(Vec2 finger) {
 
 void Noseview::shineLamp() {
     lampState_ = Lamp::OutOfPlay;
-    lamp_->setPosition({530, 596});
+    lamp_->setPosition(kLampShining);
     audio().playEffect("Light.mp3");
     bursts().ResetParticle(false, kNose, 0.5f);
     countFinishedTool(0.5f);

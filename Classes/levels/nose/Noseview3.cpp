@@ -40,6 +40,13 @@ constexpr NosePlan kPlan{
     .rewards = kRewards,
 };
 
+/// In the hand the tube's nozzle is this far from the finger, and so from the middle of its picture.
+constexpr Vec2 kNozzleInHand{-140, -40};
+/// Laid on the crack, the tube squeezes from here, turned so that it hangs down over her nose and not across
+/// her shut right eye.
+constexpr Vec2 kNozzleOnCrack{369, 853};
+constexpr float kTubeTurn = 30;
+
 constexpr int kBoneZ = 5;
 constexpr Rect kTipOfNose{333, 511, 120, 120};
 /// The bone is set by a push upwards of more than the one and less than the other.
@@ -77,7 +84,7 @@ void Noseview3::useTool(const Rect& reach) {
             if (reach.intersects(bone_->boundingBox())) gripBone();
             return;
         case Step::Tube:
-            if (reach.intersects(crack_->boundingBox())) squeezeTube(*ointment_, {509, 893});
+            if (reach.intersects(crack_->boundingBox())) layTube();
             return;
         case Step::Supporter:
             if (reach.intersects(kTipOfNose)) putOnSupporter();
@@ -127,6 +134,12 @@ void Noseview3::pushBone(float rise) {
         arm->runAction(sequence(rotateTo(kSeconds, kStraight), place(kParked)));
     audio().playEffect("Bone sliding.mp3");
     finishStepAfter(kSeconds);
+}
+
+void Noseview3::layTube() {
+    dragTool().setRotation(kTubeTurn);
+    const Vec2 nozzle = Transform::of({}, {kTubeTurn, kTubeTurn}, {1, 1}).applyToDirection(kNozzleInHand);
+    squeezeTube(*ointment_, kNozzleOnCrack - nozzle);
 }
 
 void Noseview3::putOnSupporter() {

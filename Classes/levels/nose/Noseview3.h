@@ -28,6 +28,7 @@ private:
 
     void gripBone();
     void pushBone(float rise);
+    void layTube();
     void putOnSupporter();
 
     Ref<Sprite> crack_;

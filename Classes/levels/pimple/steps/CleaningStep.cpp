@@ -18,10 +18,11 @@ constexpr SwabLook kLooks[] = {
 
 constexpr DragTool kSwab{.inTray = {kLooks[0].inTray, lowered({421, 142})},
                          .inHand = {kLooks[0].inHand, {}, 1, kLeanInHand},
-                         .tip = {85, 53},
+                         .end = Vec2{-3, 100},
                          .pulseSeconds = 0.5f,
                          .cue = Cue::CleaningSwab};
-constexpr Vec2 kLowerEndFromTip{-172, -103};
+/// Its lower end, from the middle of its picture.
+constexpr Vec2 kLowerTip{0, -100};
 
 }  // namespace
 
@@ -29,7 +30,7 @@ CleaningStep::CleaningStep(PimpleView& level) : DragStep(level, kSwab, kPimples)
 
 void CleaningStep::work(Vec2 tip) {
     for (const int pimple : targetsAt(tip)) wipe(pimple, kUpperEnd);
-    for (const int pimple : targetsAt(tip + kLowerEndFromTip)) wipe(pimple, kLowerEnd);
+    for (const int pimple : targetsAt(onHeldTool(kLowerTip))) wipe(pimple, kLowerEnd);
     if (areAllFinished()) finish();
 }
 

@@ -45,7 +45,7 @@ void DragStep::press(Vec2 finger) {
 void DragStep::drag(Vec2 finger) {
     if (!isHeld_) return;
     heldTool_->setPosition(finger + tool_.inHand.at);
-    work(finger + tool_.tip);
+    work(tool_.end ? onHeldTool(*tool_.end) : finger + tool_.tip);
 }
 
 void DragStep::release() {
@@ -53,6 +53,11 @@ void DragStep::release() {
     returnTool();
     CommonToolDone();
     onPutBack();
+}
+
+Vec2 DragStep::onHeldTool(Vec2 fromMiddle) const {
+    const Size size = heldTool_->contentSize();
+    return heldTool_->transform().apply(Vec2{size.width / 2, size.height / 2} + fromMiddle);
 }
 
 // The targets

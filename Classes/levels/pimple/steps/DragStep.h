@@ -1,6 +1,8 @@
 // A step whose tool is taken from the tray and brought to several targets on Mira's face, in any order.
 #pragma once
 
+#include <optional>
+
 #include "levels/pimple/steps/PimpleStep.h"
 
 namespace mira {
@@ -11,7 +13,10 @@ struct DragTool {
     ToolPicture inHand;
     Vec2 anchor{0.5f, 0.5f};
     /// Its working end, from the finger.
-    Vec2 tip;
+    Vec2 tip{};
+    /// For a tool that leans in the hand, its working end in the picture's own pixels, from the middle of the
+    /// picture, in place of `tip`: the held tool's pose carries it wherever the lean puts it.
+    std::optional<Vec2> end{};
     /// Of each half of its pulse in the tray; 0 for a tool that lies still.
     float pulseSeconds = 0;
     Cue cue = Cue::None;
@@ -37,6 +42,8 @@ protected:
     /// The tool was let go, and is flying home.
     virtual void onPutBack() {}
 
+    /// A point of the held tool's picture, from its middle, where the hand holds it now.
+    Vec2 onHeldTool(Vec2 fromMiddle) const;
     /// The unfinished targets within reach of a working end, the nearest first.
     std::vector<int> targetsAt(Vec2 tip) const;
     void finishTarget(int target);

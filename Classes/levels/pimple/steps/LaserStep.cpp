@@ -3,11 +3,16 @@
 namespace mira {
 namespace {
 
+/// Turned on from the slope of its picture, it stands nearly upright in the hand: carried up from the tray to
+/// either dot, its lens rises between her eyes with its slim body below it, not across her right eye. Set
+/// down to fire, it takes the slope of its picture again.
+constexpr float kLean = 30;
+
 // The laser lies in the middle of the tray, like the other tools.
 constexpr DragTool kLaser{.inTray = {"PV_PanelTool_4.png", lowered({390, 132})},
-                          .inHand = {"PV_moveing_laser.png", {}},
+                          .inHand = {"PV_moveing_laser.png", {}, 1, kLean},
                           .anchor = {0.8f, 0.8f},
-                          .tip = {-120, 170},
+                          .end = Vec2{-60, 620},
                           .pulseSeconds = 0.5f,
                           .cue = Cue::Laser};
 
@@ -16,6 +21,8 @@ constexpr Target kMarks[kMarkCount] = {
     {kFaceSpots[kPimpleCount].bone, kFaceSpots[kPimpleCount].at, {315, 770}},
     {kFaceSpots[kPimpleCount + 1].bone, kFaceSpots[kPimpleCount + 1].at, {293, 520}},
 };
+/// Where it fires from, turned as its picture is drawn, so that its beam meets the mark and its body lies
+/// beside her eye.
 constexpr Vec2 kFiringPlaces[kMarkCount] = {{571, 583}, {550, 334}};
 constexpr Vec2 kBeamOnLaser{80, 1375};
 constexpr float kZapSeconds = 1.49f;
@@ -35,6 +42,7 @@ void LaserStep::work(Vec2 tip) {
 void LaserStep::zap(int mark) {
     zappedMark_ = mark;
     finishTarget(mark);
+    heldTool_->setRotation(0);
     setDown(kFiringPlaces[mark]);
     beam_->setVisible(true);
     audio().playEffect("Laser Gun.mp3");

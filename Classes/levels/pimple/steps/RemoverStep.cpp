@@ -6,18 +6,22 @@ namespace {
 constexpr DragTool kRemover{
     .inTray = {.file = "PV_PanelTool_5.png", .at = lowered({384, 126}), .rotation = 137},
     .inHand = {"PV_PanelTool_5.png", {0, 30}, 1, kLeanInHand},
-    .tip = {55, 85},
+    .end = Vec2{-20, 75},
     .pulseSeconds = 0.5f,
     .cue = Cue::Remover};
 
 struct Pressing {
     Vec2 at;
     float rotation = 0;
+    /// Where it leaves her face by, on its way home, if not straight.
+    std::optional<Vec2> leaveBy{};
 };
 
-/// On her forehead the spoon is turned over, so that its handle lies in her hair and not across her eye.
+/// On her forehead the spoon is turned over, so that its handle lies in her hair and not across her eye, and
+/// it leaves sideways, beside her face, so that it passes neither over her eye as it flies home nor as it
+/// turns.
 constexpr Pressing kPressings[kPimpleCount] = {
-    {{293, 834}, 180}, {{304, 486}}, {{352, 445}}, {{476, 453}}, {{373, 508}}};
+    {{293, 834}, 180, Vec2{110, 760}}, {{304, 486}}, {{352, 445}}, {{476, 453}}, {{373, 508}}};
 constexpr float kPressSeconds = 0.6f;
 
 }  // namespace
@@ -29,6 +33,7 @@ void RemoverStep::work(Vec2 tip) {
 }
 
 void RemoverStep::squeeze(int pimple) {
+    pressed_ = pimple;
     finishTarget(pimple);
     setDown(kPressings[pimple].at);
     heldTool_->setRotation(kPressings[pimple].rotation);
@@ -43,13 +48,26 @@ void RemoverStep::squeeze(int pimple) {
 }
 
 void RemoverStep::Panel5Action() {
-    heldTool_->setRotation(kRemover.inHand.rotation);
-    returnTool();
+    flyHome();
     patient().idleAgainIn(kSlideSeconds);
     CommonToolDone();
     if (!areAllFinished()) return;
     level_.finishTool(BoardEntry::Remover);
     scheduleOnce(&RemoverStep::ToolExit, 0.7f);
+}
+
+void RemoverStep::flyHome() {
+    const std::optional<Vec2> leaveBy = kPressings[pressed_].leaveBy;
+    if (!leaveBy) {
+        heldTool_->setRotation(kRemover.inHand.rotation);
+        return returnTool();
+    }
+    constexpr float kLeg = kSlideSeconds / 2;
+    heldTool_->runAction(
+        sequence(moveTo(kLeg, *leaveBy),
+                 spawn(rotateTo(kLeg, kRemover.inHand.rotation), moveTo(kLeg, kRemover.inTray.at)), hide(),
+                 place(kParked)));
+    trayTool_->runAction(sequence(wait(kSlideSeconds), show()));
 }
 
 }  // namespace mira

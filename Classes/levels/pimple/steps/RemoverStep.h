@@ -13,7 +13,9 @@ private:
     void work(Vec2 tip) override;
     void squeeze(int pimple);
     void Panel5Action();
+    void flyHome();
 
+    int pressed_ = 0;
     bool hasWarned_ = false;
 };
 
