@@ -113,10 +113,10 @@ int longestOpaqueRun(const std::function<Color(int)>& along, int length) {
 // A tool drawn into the edge of its frame ends in a straight cut, on the tray, in the hand and on the
 // boards.
 TEST_F(Content, NoToolRunsIntoTheEdgeOfItsPicture) {
-    const char* kToolSheets[] = {"nose/wound.svg",     "nose/bone.svg",     "nose/bandages.svg",
-                                 "hand/tools.svg",     "hand/bandages.svg", "leg/tools.svg",
-                                 "leg/knee-caps.svg",  "pimple/tools.svg",  "pimple/masks.svg",
-                                 "makeup/products.svg"};
+    const char* kToolSheets[] = {"nose/bruise.svg",   "nose/wound.svg",     "nose/bone.svg",
+                                 "nose/bandages.svg", "hand/tools.svg",     "hand/bandages.svg",
+                                 "leg/tools.svg",     "leg/knee-caps.svg",  "pimple/tools.svg",
+                                 "pimple/masks.svg",  "makeup/products.svg"};
     // These lead on out of the picture: the gauze from its roll, the suction hose to its pump, the
     // laser's cord to the table; and the mask chooser is a panel.
     const std::set<std::string> kMeantToRunOn{"Noseview4_movetool5.png", "Pannl_items6_use.png",
