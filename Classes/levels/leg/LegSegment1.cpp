@@ -92,6 +92,8 @@ void Leg_view::moveCutter() {
     if (!dragToKnee({0, -kCutterGrip})) return;
     cutterOnMark = true;
     leaveAt(kCutterOnMark);
+    // It has to be taken up again to cut, and only its pulse says so.
+    ScaleInOutEffect(&item(Tool::Cutter));
 }
 
 void Leg_view::drawCut() {

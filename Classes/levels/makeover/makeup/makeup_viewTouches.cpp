@@ -69,7 +69,8 @@ void makeup_view::offerNextProduct() {
 
 void makeup_view::press(const Item& item) {
     if (item.isButton()) {
-        if (item.sprite->hasActions()) return;
+        // Until its press effect is over. The pulse that asks for the first tap doesn't count.
+        if (item.sprite->hasActions() && !item.sprite->actionByTag(kPulseTag)) return;
         table_->Stop_Main_tool_effect();
     }
     TapEffect(item.sprite);
