@@ -289,6 +289,22 @@ TEST_F(Nose, TooFewDiamondsLeaveTheLockOn) {
     EXPECT_EQ(ticks(), 3u) << "the rest of the scene still counts";
 }
 
+TEST_F(Nose, WhileAToolIsDrawnDownTheNoseTheArrowPointsDown) {
+    const auto expectArrowDown = [this](const char* stroke) {
+        const std::optional<SeenNode> arrow = player.find("Common_ArrowIndication.png");
+        ASSERT_TRUE(arrow) << "before " << stroke;
+        EXPECT_LT(treatment::arrowTips(player).back().y, arrow->centre().y - 10) << "before " << stroke;
+    };
+    start();
+    skipScenes(1);
+    play("cotton bud", "cut");
+    expectArrowDown("the cut");
+
+    skipScenes(2);
+    play("stitch 1", "bandage");
+    expectArrowDown("the bandage");
+}
+
 TEST_F(Nose, TooFewDiamondsAskToGoAndWinSomeInTheHub) {
     const auto isPulsing = [this] {
         std::set<float> widths;

@@ -187,7 +187,7 @@ void Noseview4::layRoll() {
     dragTool().setRotation(90);
     bandage_.lay(&dragTool());
     // Beside the roll, which is drawn over the hints, and below her eye.
-    hints().ShowArrowHint({250, 590}, kPointsDown, 0, Bounce::Up);
+    hints().ShowArrowHint({250, 590}, kPointsDown, 0, Bounce::Down);
     CommonToolDone();
 }
 
