@@ -59,12 +59,7 @@ void Coin_popup::dropIn() {
     offers_->runAction(sequence(wait(0.5f), SoundAction::create("pop up Window open.mp3", 1)));
 }
 
-void Coin_popup::CreateSkipPopup() {
-    notEnough_ = addChild(make<Question>("Sorry! You don't have enough    Do you want to get more ?"), 50);
-    createSprite(notEnough_, "Common_Diomonds.png", {316, 573});  // The message leaves a gap for it.
-    // After the message's last words.
-    notEnough_->showPicture("Question_Play.png", {560, 435}).setScale(0.8f);
-}
+void Coin_popup::CreateSkipPopup() { notEnough_ = addChild(moreDiamondsQuestion(), 50); }
 
 bool Coin_popup::onTouchBegan(Vec2 finger) {
     const bool isLeaving = hasActions();

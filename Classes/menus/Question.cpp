@@ -56,4 +56,13 @@ Answer Question::answerAt(Vec2 windowPoint) const {
     return Answer::None;
 }
 
+Ref<Question> moreDiamondsQuestion() {
+    const Ref<Question> question =
+        make<Question>("Sorry! You don't have enough    Do you want to get more ?");
+    createSprite(question, "Common_Diomonds.png", {316, 573});  // The message leaves a gap for it.
+    // After the message's last words.
+    question->showPicture("Question_Play.png", {560, 435}).setScale(0.8f);
+    return question;
+}
+
 }  // namespace mira

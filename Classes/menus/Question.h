@@ -37,4 +37,7 @@ private:
     Ref<Sprite> picture_;
 };
 
+/// Asks whether to go and win more diamonds, for a price that the diamonds can't pay. Yes leads to the hub.
+Ref<Question> moreDiamondsQuestion();
+
 }  // namespace mira

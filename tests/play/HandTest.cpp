@@ -244,6 +244,20 @@ TEST_F(Hand, AToolLetGoEarlyReturnsAndCanBeCaughtOnTheWay) {
     EXPECT_THAT(props(), ElementsAre("phase2_finger_injury.png", kTubeInHand));
 }
 
+TEST_F(Hand, TheXrayScansOnlyOverTheBurn) {
+    const Vec2 burn = player.waitFor("phase2_finger_injury.png").centre();
+    playUntil("x-ray the hand");
+    Vec2 finger = hold(player, icon(2));
+    player.slideTo(finger + Vec2{0, 1}, 0.05f);
+    const auto bringOver = [&](Vec2 spot) {
+        finger = finger + spot - player.waitFor(icon(2)).centre();
+        player.slideTo(finger, 0.3f);
+        return player.timesHeard("x-ray finding.mp3");
+    };
+    EXPECT_EQ(bringOver({burn.x, burn.y - 200}), 0) << "at the base of her palm";
+    EXPECT_EQ(bringOver(burn), 1);
+}
+
 TEST_F(Hand, TheWrapCannotBeSwipedPastItsFirstTurn) {
     for (int stage = 1; stage <= 3; ++stage) skipAndAccept();
     play("first stitch", "wind the wrap");

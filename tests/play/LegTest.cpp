@@ -92,6 +92,17 @@ TEST_F(Leg, TheCutAppearsOnItsMarkUnderTheCuttersTip) {
     EXPECT_TRUE(mark.contains(pointOf(player, "cutter_use.png", {6, 214})));
 }
 
+TEST_F(Leg, TheCutterTakenAnywhereHasToBeDrawnDownTheCut) {
+    play("start", "cut");
+    const Vec2 middle = player.waitFor("cutter_use.png").centre();
+    player.press(middle);
+    player.slideTo(middle - Vec2{0, 20}, 0.3f);
+    EXPECT_EQ(player.timesHeard("Put the tong.mp3"), 0) << "a short stroke is only the start of the cut";
+    EXPECT_NEAR(player.waitFor("cutter_use.png").centre().y, middle.y - 20, 1) << "it stays under the finger";
+    player.slideTo(middle - Vec2{0, 90}, 0.5f);
+    EXPECT_EQ(player.timesHeard("Put the tong.mp3"), 1);
+}
+
 TEST_F(Leg, AToolOnItsWayOutCannotBeCaught) {
     constexpr const char* kIceBag = "Pannl_items1.png";
     const Vec2 knee = player.waitFor("Chareter_items_5.png").centre();

@@ -337,6 +337,44 @@ TEST_F(Makeup, ABareFingerPaintsTheLayerThatIsReady) {
     EXPECT_EQ(changesOnTheLid(kLiner), 0) << "nothing paints under the question";
 }
 
+TEST_F(Makeup, TheBlushCountsOnlyOnceItsPaintIsOnHerCheek) {
+    const Walkthrough way = makeupWalkthrough();
+    player.play(way, "blush");
+    nextProduct(player);
+    tapProduct(player, kBlush);
+    pickShade(player, kBlush, 2);
+    // Brought round from the side, the finger itself rubs her cheek, and the brush's tip, where the paint
+    // comes out, is over her eye.
+    takeTool(player, kBlush, 2);
+    player.slideTo({700, 150});
+    player.slideTo({700, kRightCheek.y});
+    for (float x = 520; x >= 400; x -= 20) player.slideTo({x, kRightCheek.y}, 0.1f);
+    player.snap("rubbed with the finger");
+    player.release();
+    player.play({way.begin() + kLipstick, way.end()}, "done");
+    EXPECT_FALSE(player.sees(kDone));
+
+    previousProduct(player);
+    putOn(player, kBlush, 2);
+    player.waitForInput();
+    EXPECT_TRUE(player.sees(kDone));
+}
+
+TEST_F(Makeup, APencilDraggedStraightFromTheTableMakesNoDrawingSound) {
+    stepOn(kLiner);
+    player.waitForInput();
+    player.press(player.waitFor("MV_Bottom_Pan_1.png").centre());
+    player.slideTo(fingerFor(kLiner, kLeftLid - Vec2{50, 0}));
+    player.slideTo(fingerFor(kLiner, kLeftLid + Vec2{50, 0}));
+    player.release();
+    EXPECT_EQ(player.timesHeard("Cotton bud.mp3"), 0) << "it paints nothing";
+
+    tapProduct(player, kLiner);
+    pickShade(player, kLiner, 2);
+    paint(player, kLiner, 2);
+    EXPECT_GT(player.timesHeard("Cotton bud.mp3"), 0);
+}
+
 TEST_F(Makeup, ATouchEndingOnAButtonTogglesTheShadesAndToolsFollowOnlyWhileTheyShow) {
     const Vec2 lenses = player.waitFor("MV_Bottom_Pan_0.png").centre();
     player.drag({330, 500}, lenses);

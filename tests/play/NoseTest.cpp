@@ -289,6 +289,49 @@ TEST_F(Nose, TooFewDiamondsLeaveTheLockOn) {
     EXPECT_EQ(ticks(), 3u) << "the rest of the scene still counts";
 }
 
+TEST_F(Nose, WhileAToolIsDrawnDownTheNoseTheArrowPointsDown) {
+    const auto expectArrowDown = [this](const char* stroke) {
+        const std::optional<SeenNode> arrow = player.find("Common_ArrowIndication.png");
+        ASSERT_TRUE(arrow) << "before " << stroke;
+        EXPECT_LT(treatment::arrowTips(player).back().y, arrow->centre().y - 10) << "before " << stroke;
+    };
+    start();
+    skipScenes(1);
+    play("cotton bud", "cut");
+    expectArrowDown("the cut");
+
+    skipScenes(2);
+    play("stitch 1", "bandage");
+    expectArrowDown("the bandage");
+}
+
+TEST_F(Nose, TooFewDiamondsAskToGoAndWinSomeInTheHub) {
+    const auto isPulsing = [this] {
+        std::set<float> widths;
+        for (int i = 0; i < 10; ++i, player.wait(0.1)) widths.insert(player.waitFor(kPlasterBox).box.width);
+        return widths.size() > 2;
+    };
+    reachPlasterBox(19);
+    tap(kPlasterBox);
+    tap("unlock_button.png");
+    EXPECT_FALSE(player.sees("unlock_popup.png"));
+    EXPECT_TRUE(player.sees("Question_Play.png")) << "the question shows where Yes leads";
+    player.snap("more diamonds");
+
+    tap("Common_NO.png");
+    EXPECT_FALSE(player.sees("Question_Play.png"));
+    EXPECT_TRUE(player.sees("Unlock_Lock.png"));
+    EXPECT_TRUE(isPulsing()) << "the box asks to be tapped again";
+
+    tap(kPlasterBox);
+    tap("unlock_button.png");
+    player.tap("Common_yes.png");
+    player.waitForScreen("Minigame_levelScreen");
+    EXPECT_THAT(player.screens(), testing::ElementsAre("Minigame_levelScreen"));
+    EXPECT_EQ(player.diamonds(), 19);
+    EXPECT_EQ(player.setting("BandageUnlocked"), 0);
+}
+
 TEST_F(Nose, ATapOnThePlasterBoxStopsItsPulseForGoodEvenWhenItBuysTheBox) {
     reachPlasterBox(20);
     const auto width = [this] { return player.waitFor(kPlasterBox).box.width; };

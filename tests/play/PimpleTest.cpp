@@ -331,5 +331,19 @@ TEST_F(PimpleLevel, TouchAloneGetsOnWhenABoardMeetsTheLeaveQuestion) {
     EXPECT_EQ(player.coins(), 350);
 }
 
+TEST_F(PimpleLevel, TheColdPackBackInTheTrayAnswersTheFirstPress) {
+    playUntil("scanner");
+    for (const char* line : {"lines_0000s_0000_Group-49", "lines_0000s_0001_Shape-26-copy-43",
+                             "lines_0000s_0002_Group-55", "lines_0000s_0003_Group-56"}) {
+        SCOPED_TRACE(line);
+        const Vec2 finger = player.waitFor(kScanner.inTray).toWindow.apply(kScanner.handle);
+        player.press(finger);
+        ASSERT_TRUE(player.sees(kScanner.inHand));
+        const Vec2 grip = finger - player.waitFor(kScanner.inHand).toWindow.apply(kScanner.tip);
+        player.slideTo(placeOf(player, line) + grip, 0);
+        player.release();
+    }
+}
+
 }  // namespace
 }  // namespace mira

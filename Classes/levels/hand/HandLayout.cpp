@@ -106,7 +106,6 @@ void phase2_Handview::createHitSpots() {
     }
 
     ointmentCoat_ = spot(kOintment, kOintmentSpot, 0.75f);
-    xrayMachine_ = spot("phase2_panel_tool_2.png", kXraySpot, 0.75f);
     cutTarget_ = spot(kHitSpot, {422, 589}, 0.75f);
     tongTarget_ = spot(kHitSpot, {403, 523});
     fingerSpot_ = spot(kHitSpot, {419, 548});

@@ -75,7 +75,8 @@ void phase2_Handview::finishOintment() {
 void phase2_Handview::dragXray(Vec2 finger) {
     Sprite* xray = panel_.icon(Tool::XRay);
     xray->setPosition(finger + Vec2{0, 58});
-    if (xray->boundingBox().intersects(xrayMachine_->boundingBox())) scanHand();
+    // Over the burn, where the arrow points.
+    if (xray->boundingBox().contains(fingerInjury_->position())) scanHand();
 }
 
 void phase2_Handview::scanHand() {

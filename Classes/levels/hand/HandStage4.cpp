@@ -67,7 +67,8 @@ void phase2_Handview::finishStitches() {
     pauseInput(4);
     panel_.takeAway(Tool::Needle, 3.5f);
     panel_.bringIn(Tool::Wrap, 3.5f, {}, {300, 92});
-    offeredTool_ = Tool::Wrap;
+    // The wrap comes without a line of its own, so it pulses as every other tool of the level does.
+    offer(Tool::Wrap);
 }
 
 // The wrap

@@ -195,7 +195,7 @@ class phase2_Handview : public Creatable<phase2_Handview, TreatmentScreen> {
 
     // Hidden sprites, of which only the boxes count: the tools' working ends, and their targets.
     Ref<Sprite> tubeDrop_, swabTip_, cutterTip_, tongTip_, tweezerTip_, glueTip_, needleTip_;
-    Ref<Sprite> ointmentCoat_, xrayMachine_, dipSpot_, cutTarget_, tongTarget_, fingerSpot_, glueLayer_;
+    Ref<Sprite> ointmentCoat_, dipSpot_, cutTarget_, tongTarget_, fingerSpot_, glueLayer_;
     std::array<Ref<Sprite>, kStitches> stitches_;
 };
 

@@ -18,7 +18,7 @@ constexpr Vec2 kXrayOnKnee{202, 239};
 /// The cutter is held by its handle, this far above its tip.
 constexpr float kCutterGrip = 132;
 constexpr Vec2 kCutterOnMark{356, 236};
-// The finger cuts between these heights, and is through once it is down to the last.
+// A finger on the handle cuts between these heights, and is through once it is down to the last.
 constexpr float kCutTop = 388;
 constexpr float kCutBottom = 135;
 constexpr float kCutThrough = 300;
@@ -82,6 +82,7 @@ void Leg_view::releaseXray() { putBack(Tool::Xray, kPlumpToolPlace); }
 // The cutter: one drag lays it on the mark, and a second draws it down.
 
 void Leg_view::pickUpCutter() {
+    if (cutterOnMark) cutterGrip = touchPoint.y - held().y();
     held().setImage("cutter_use.png");
     injuryLine->setVisible(true);
     pointAt(kBesideCut);
@@ -92,11 +93,15 @@ void Leg_view::moveCutter() {
     if (!dragToKnee({0, -kCutterGrip})) return;
     cutterOnMark = true;
     leaveAt(kCutterOnMark);
+    // It has to be taken up again to cut, and only its pulse says so.
+    ScaleInOutEffect(&item(Tool::Cutter));
 }
 
+// The cutter stays where the finger holds it, so that it is drawn down the whole cut wherever it was taken.
 void Leg_view::drawCut() {
-    if (touchPoint.y < kCutBottom || touchPoint.y > kCutTop) return;
-    held().setY(touchPoint.y - kCutterGrip);
+    const float y = touchPoint.y - cutterGrip;
+    if (y < kCutBottom - kCutterGrip || y > kCutTop - kCutterGrip) return;
+    held().setY(y);
     progressTimer->runAction(progressTo(1, progressTimer->percentage() + 40));
     if (voiceGate->play("Girl_Pain_2.mp3", 2)) {
         audio().playEffect("Be careful .mp3");
@@ -104,7 +109,7 @@ void Leg_view::drawCut() {
         if (!cutDone) idleAnimator->stop();
     }
     cutGate->play("Cut.mp3", 0.5f);
-    if (touchPoint.y <= kCutThrough && !cutDone) finishCut();
+    if (y <= kCutThrough - kCutterGrip && !cutDone) finishCut();
 }
 
 void Leg_view::finishCut() {

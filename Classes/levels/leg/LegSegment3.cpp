@@ -97,6 +97,8 @@ void Leg_view::moveRoll() {
     stitchesDone = true;
     hints().HideArrowHint();
     held().setPosition(kRollOnKnee);
+    // The turns want a touch of their own on the roll, and nothing else says so.
+    ScaleInOutEffect(&held());
 }
 
 void Leg_view::wrap() {

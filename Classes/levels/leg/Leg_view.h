@@ -163,6 +163,8 @@ class Leg_view : public Creatable<Leg_view, TreatmentScreen> {
 
     // Segment 1.
     bool cutterOnMark = false;
+    /// How far above the cutter the finger took it up from the mark.
+    float cutterGrip = 0;
     bool cutDone = false;
     bool tong1Placed = false;
     bool tong2Placed = false;

@@ -7,6 +7,8 @@ namespace {
 
 /// The knife is held below her cheek, and its tip reaches up to her nose.
 constexpr Vec2 kKnifeTip{-95, 180};
+/// Beside the nose and below her eye, where the arrow shows which way to draw.
+constexpr Vec2 kBesideTheCut{250, 590};
 
 // clang-format off
 constexpr NoseStep kSteps[] = {
@@ -104,6 +106,8 @@ void Noseview2::layKnife() {
     // Its tip on the top of the cut.
     dragTool().setPosition(Vec2{376, 770} - kKnifeTip);
     cut_.lay(&dragTool(), kKnifeTip.y);
+    // The cut runs down the nose: the arrow turns from the top of the wound to the way to draw.
+    pointAt(kBesideTheCut, kPointsDown, Bounce::Down);
     CommonToolDone();
 }
 

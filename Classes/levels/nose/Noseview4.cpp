@@ -1,5 +1,8 @@
 #include "levels/nose/Noseview4.h"
 
+#include "menus/Travel.h"
+#include "shell/Routes.h"
+
 namespace mira {
 namespace {
 
@@ -95,17 +98,26 @@ void Noseview4::Create_PlayArea() {
     bandage_.setTrail(createSprite(this, "Noseview4_movetool5.png", 378, 788, kOnNoseZ));
     chooser_ = addChild(make<BandageChooser>(kPlasters), 9);
     unlockPopup_ = addChild(make<UnlockPopup>(), 110);
+    moreDiamonds_ = addChild(moreDiamondsQuestion(), 110);
 }
 
 // Touches and the back key.
 
 bool Noseview4::onTouchBegan(Vec2 finger) {
+    if (moreDiamonds_->isOpen() || moreDiamonds_->isBusy()) {
+        if (!moreDiamonds_->isBusy()) answerMoreDiamonds(moreDiamonds_->answerAt(toWorld(finger)));
+        return true;
+    }
     if (!unlockPopup_->isInTheWay()) return NoseScene::onTouchBegan(finger);
     touchUnlockPopup(toWorld(finger));
     return true;
 }
 
 void Noseview4::onBackKey() {
+    if (moreDiamonds_->isOpen() || moreDiamonds_->isBusy()) {
+        if (!moreDiamonds_->isBusy()) answerMoreDiamonds(Answer::No);
+        return;
+    }
     if (!unlockPopup_->isInTheWay()) return NoseScene::onBackKey();
     if (unlockPopup_->isSettled()) closeUnlockPopup(0, 1.1f);
 }
@@ -175,7 +187,7 @@ void Noseview4::layRoll() {
     dragTool().setRotation(90);
     bandage_.lay(&dragTool());
     // Beside the roll, which is drawn over the hints, and below her eye.
-    hints().ShowArrowHint({250, 590}, kPointsDown, 0, Bounce::Up);
+    hints().ShowArrowHint({250, 590}, kPointsDown, 0, Bounce::Down);
     CommonToolDone();
 }
 
@@ -203,16 +215,38 @@ void Noseview4::touchUnlockPopup(Vec2 windowPoint) {
     if (!unlockPopup_->isUnlockAt(windowPoint)) return;
     Tap_Sound();
     Touch_Method(0.5f);
-    if (!unlockPopup_->buy()) return;
+    if (!unlockPopup_->buy()) {
+        // As the exchange does for an offer that can't be paid: the popup gives way to the question.
+        unlockPopup_->vanish();
+        return moreDiamonds_->open(Board::kStepSeconds);
+    }
     ispopupopen = false;
     lock_->setVisible(false);
     bursts().ResetParticle(false, trayTool().position(), 0.6f);
 }
 
 void Noseview4::closeUnlockPopup(float stepSeconds, float lockSeconds) {
-    ispopupopen = false;
     unlockPopup_->close(stepSeconds);
+    leaveLocked(lockSeconds);
+}
+
+void Noseview4::answerMoreDiamonds(Answer answer) {
+    if (answer == Answer::None) return;
+    Tap_Sound();
+    if (answer == Answer::No) {
+        moreDiamonds_->close(Board::kStepSeconds);
+        return leaveLocked(0.5f);
+    }
+    moreDiamonds_->close(0);
+    // The level is left for good, so the hub must lead back to the map.
+    which_level = 0;
+    travelTo(routes::hubScene());
+}
+
+void Noseview4::leaveLocked(float lockSeconds) {
+    ispopupopen = false;
     Touch_Method(lockSeconds);
+    ScaleInOutEffectCall();
 }
 
 void Noseview4::stickPlaster(const BandageChooser::Choice& choice) {

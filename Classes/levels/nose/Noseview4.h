@@ -4,6 +4,7 @@
 #include "levels/nose/NoseScene.h"
 #include "levels/nose/UnlockPopup.h"
 #include "levels/treatment/BandageChooser.h"
+#include "menus/Question.h"
 
 namespace mira {
 
@@ -31,6 +32,9 @@ private:
     void touchPlasterBox();
     void touchUnlockPopup(Vec2 windowPoint);
     void closeUnlockPopup(float stepSeconds, float lockSeconds);
+    void answerMoreDiamonds(Answer answer);
+    /// The box is still locked: it pulses again, to be tapped once there are diamonds enough.
+    void leaveLocked(float lockSeconds);
     void stickPlaster(const BandageChooser::Choice& choice);
 
     Ref<Sprite> wound_;
@@ -39,6 +43,8 @@ private:
     DownStroke bandage_;
     Ref<Sprite> lock_;
     Ref<UnlockPopup> unlockPopup_;
+    /// Takes the unlock popup's place when the diamonds fall short.
+    Ref<Question> moreDiamonds_;
     Ref<BandageChooser> chooser_;
     size_t stitches_ = 0;
     size_t plasters_ = 0;

@@ -16,14 +16,15 @@ UnlockPopup::UnlockPopup() : Board("unlock_popup.png") {
 }
 
 bool UnlockPopup::buy() {
-    if (!wallet::buy(kPrice, [] { settings().set(keys::kBandageUnlocked, true); })) {
-        unlockButton_->runAction(
-            sequence(rotateTo(0.1f, -8), rotateTo(0.15f, 8), rotateTo(0.15f, -8), rotateTo(0.1f, 0)));
-        return false;
-    }
+    if (!wallet::buy(kPrice, [] { settings().set(keys::kBandageUnlocked, true); })) return false;
     TapEffect(unlockButton_);
     runAction(sequence(wait(0.4f), scaleTo(kStepSeconds, 0)));
     return true;
+}
+
+void UnlockPopup::vanish() {
+    stopAllActions();
+    setScale(0);
 }
 
 }  // namespace mira

@@ -15,8 +15,10 @@ public:
     bool isCloseAt(Vec2 windowPoint) const { return isPressed(*closeButton_, windowPoint); }
     bool isUnlockAt(Vec2 windowPoint) const { return isPressed(*unlockButton_, windowPoint); }
 
-    /// Pays and closes. With too few diamonds the button shakes its head instead, and the popup stays.
+    /// Pays and closes. With too few diamonds nothing is paid, and false says that the popup is still open.
     bool buy();
+    /// Gone at once, to make way for the question.
+    void vanish();
 
 private:
     Ref<Sprite> closeButton_;

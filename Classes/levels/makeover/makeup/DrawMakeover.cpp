@@ -50,13 +50,14 @@ void DrawMakeover::onTouchMoved(Vec2 finger) {
     const float length = distance(previous, finger);
     if (!canPaint() || length <= kShortestStroke) return;
 
-    const Slot& slot = slotOf(Draw_Tool);
+    Slot& slot = slotOf(Draw_Tool);
     const Vec2 toCorner = slot.adjustment - Brush_Sprite->boundingBox().size().centre();
     for (int along = 0; along < int(length); along += kUnitsBetweenDabs) {
-        stamp(mix(previous, finger, float(along) / length) + toCorner);
+        if (stamp(mix(previous, finger, float(along) / length) + toCorner)) slot.isPainted = true;
     }
     slot.layer->apply();
-    playDrawSound(finger + slot.adjustment);
+    // A stroke that has never left any paint of its own is silent: the tool isn't drawing.
+    if (slot.isPainted) playDrawSound(finger + slot.adjustment);
 }
 
 bool DrawMakeover::canPaint() const {
@@ -64,7 +65,8 @@ bool DrawMakeover::canPaint() const {
            layerOf(Draw_Tool);
 }
 
-void DrawMakeover::stamp(Vec2 corner) {
+bool DrawMakeover::stamp(Vec2 corner) {
+    bool isChanged = false;
     // A mask takes every other row, so that it needs some rubbing.
     const int rowStep = which_levelFor_draw == PaintMode::Masks ? 2 : 1;
     for (size_t column = 0; column < brushMask_.size(); ++column) {
@@ -73,15 +75,16 @@ void DrawMakeover::stamp(Vec2 corner) {
         const auto [firstRow, rowCount] = brushMask_[column];
         for (int row = firstRow; row < firstRow + rowCount; row += rowStep) {
             const int y = int(float(row) + corner.y);
-            if (isWithin(y, kWindow.height)) paintPixel(x, y);
+            if (isWithin(y, kWindow.height) && paintPixel(x, y)) isChanged = true;
         }
     }
+    return isChanged;
 }
 
-void DrawMakeover::paintPixel(int x, int y) {
+bool DrawMakeover::paintPixel(int x, int y) {
     const Slot& slot = slotOf(Draw_Tool);
     if (modeOf(Draw_Tool) == PaintMode::Features) return slot.layer->put(x, y, slot.source->at(x, y));
-    slot.layer->put(x, y, Draw_Tool == CreamMask ? slot.source->at(x, y) : kTransparent);
+    return slot.layer->put(x, y, Draw_Tool == CreamMask ? slot.source->at(x, y) : kTransparent);
 }
 
 void DrawMakeover::playDrawSound(Vec2 tip) {

@@ -61,6 +61,8 @@ public:
     void Take_ScreenShot();
     /// Null until the layer is made.
     const PaintLayer* layerOf(PaintTool tool) const { return slots_[size_t(tool)].layer; }
+    /// A stroke has changed the layer since it was made or cleared.
+    bool isPainted(PaintTool tool) const { return slots_[size_t(tool)].isPainted; }
 
     // Features. A layer is made from a picture centred at `at`, which also becomes the shade. With `show`
     // the picture is on the face from the start.
@@ -137,6 +139,7 @@ private:
         Ref<PaintLayer> layer;
         Vec2 position;
         Vec2 adjustment;
+        bool isPainted = false;
     };
 
     Slot& slotOf(PaintTool tool) { return slots_[size_t(tool)]; }
@@ -146,8 +149,9 @@ private:
     void onTouchMoved(Vec2 finger) override;
     void onTouchEnded(Vec2 finger) override { Touch_Location = finger; }
     bool canPaint() const;
-    void stamp(Vec2 corner);
-    void paintPixel(int x, int y);
+    /// These two tell whether any pixel changed.
+    bool stamp(Vec2 corner);
+    bool paintPixel(int x, int y);
     void playDrawSound(Vec2 tip);
     void Reset_Draw_sfx() { Draw_Sfx_Active = false; }
 

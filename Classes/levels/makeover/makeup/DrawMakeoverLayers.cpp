@@ -52,6 +52,7 @@ PaintLayer& DrawMakeover::makeLayer(PaintTool tool, Vec2 at, PixelLayer& pixels)
     slot.layer = addChild(make<PaintLayer>(pixels));
     slot.position = at;
     slot.adjustment = {};
+    slot.isPainted = false;
     return *slot.layer;
 }
 
@@ -82,6 +83,7 @@ void DrawMakeover::clearFeature(PaintTool tool) {
     if (!layer) return;
     const PixelLayer* firstPicture = featureOf(tool).firstPicture;
     firstPicture ? layer->showAll(*firstPicture) : layer->clear();
+    slotOf(tool).isPainted = false;
 }
 
 void DrawMakeover::createMask(PaintTool tool, Sprite& picture, Vec2 at) {

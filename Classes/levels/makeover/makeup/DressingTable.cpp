@@ -76,6 +76,14 @@ void DressingTable::tintBrush(int shade) {
     brush.sprite->setImage(getFormatedString("Mv_Blushes_brush_%d.png", shade));
 }
 
+void DressingTable::beckon() {
+    const auto button = std::ranges::find_if(
+        items_, [&](const Item& item) { return item.product == product() && item.isButton(); });
+    if (button == items_.end()) return;
+    button->sprite->runAction(
+        tagged(kPulseTag, repeatForever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1)))));
+}
+
 void DressingTable::Stop_Main_tool_effect() {
     // The lipsticks fill the table from end to end.
     for (Sprite* furnishing : furnishings_) furnishing->setVisible(product() != Product::Lipstick);

@@ -39,6 +39,8 @@ public:
     const Item* itemAt(Vec2 point) const;
     /// Dips the blush brush in a shade.
     void tintBrush(int shade);
+    /// Pulses the present product's button, as the done button does, until something on the table is touched.
+    void beckon();
     /// Ends every movement, and leaves the present product in its place and the others out of sight.
     void Stop_Main_tool_effect();
 

@@ -57,6 +57,11 @@ void MakeupFace::offerShade(Product product, int shade) {
     if (painting) (*paint_.*painting->changeShade)(pictureOf(product, shade));
 }
 
+bool MakeupFace::isPainted(Product product) const {
+    const std::optional<Painting>& painting = infoOf(product).painting;
+    return painting && paint_->isPainted(painting->layer);
+}
+
 void MakeupFace::setHairHue(float hue) {
     if (hair_) hair_->setHue(hue);
 }

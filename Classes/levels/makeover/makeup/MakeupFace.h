@@ -20,6 +20,8 @@ public:
     void offerShade(Product product, int shade);
     /// The layer that strokes paint from now on, whatever holds the brush; None for no layer.
     void setPaintTool(PaintTool tool) { paint_->Draw_Tool = tool; }
+    /// Some of the product's paint is on her face.
+    bool isPainted(Product product) const;
     void holdStrokes(bool held) { paint_->holdStrokes(held); }
     void setHairHue(float hue);
 

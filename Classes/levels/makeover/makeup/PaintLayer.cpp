@@ -17,10 +17,11 @@ PaintLayer::PaintLayer(PixelLayer& pixels) : pixels_(pixels) {
     setFlippedY(true);  // A texture's row 0 is its top one.
 }
 
-void PaintLayer::put(int x, int y, Color colour) {
-    if (pixels_.at(x, y) == colour) return;
+bool PaintLayer::put(int x, int y, Color colour) {
+    if (pixels_.at(x, y) == colour) return false;
     pixels_.set(x, y, colour);
     texture_->setPixelAt({float(x), float(y)}, colour);
+    return true;
 }
 
 template <class Source>

@@ -12,8 +12,8 @@ public:
     explicit PaintLayer(PixelLayer& pixels);
 
     Color at(int x, int y) const { return pixels_.at(x, y); }
-    /// Shows at the next apply().
-    void put(int x, int y, Color colour);
+    /// Shows at the next apply(). False when the pixel had that colour already.
+    bool put(int x, int y, Color colour);
     void apply() { texture_->apply(); }
 
     // These two show at once.

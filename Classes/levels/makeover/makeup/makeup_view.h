@@ -13,6 +13,8 @@ namespace mira {
 class makeup_view : public Creatable<makeup_view, TreatmentScreen> {
 public:
     void init() override;
+    /// The level has no opening line, so the first product's button asks to be tapped.
+    void Start_Vocal() override { table_->beckon(); }
 
 private:
     using Item = DressingTable::Item;

@@ -69,7 +69,8 @@ void makeup_view::offerNextProduct() {
 
 void makeup_view::press(const Item& item) {
     if (item.isButton()) {
-        if (item.sprite->hasActions()) return;
+        // Until its press effect is over. The pulse that asks for the first tap doesn't count.
+        if (item.sprite->hasActions() && !item.sprite->actionByTag(kPulseTag)) return;
         table_->Stop_Main_tool_effect();
     }
     TapEffect(item.sprite);
@@ -146,6 +147,8 @@ void makeup_view::carry(const Item& item, Vec2 finger) {
 
     const auto isMet = [&](const Rect& target) { return tool.boundingBox().intersects(target); };
     if (std::ranges::none_of(painting.targets, isMet)) return;
+    // The brush meets her cheek long before its tip, where the paint comes out, is on it.
+    if (product == Product::Blush && !face_->isPainted(product)) return;
     isPutOn_[product] = true;
     if (product == Product::Lipstick) Tool_Used[product] = true;
 }

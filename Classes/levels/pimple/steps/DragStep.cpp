@@ -103,8 +103,10 @@ void DragStep::returnTool() {
 }
 
 void DragStep::restoreTool() {
-    heldTool_->setVisible(false);
-    trayTool_->setVisible(true);
+    // Not before CommonToolDone() gives the touches back: a tool that shows in the tray while they are off
+    // ignores the press that the child makes at once.
+    heldTool_->runAction(sequence(wait(kToolLockSeconds), hide()));
+    trayTool_->runAction(sequence(wait(kToolLockSeconds), show()));
 }
 
 void DragStep::CommonToolDone() {

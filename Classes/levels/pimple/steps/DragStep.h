@@ -54,7 +54,8 @@ protected:
     void setDown(Vec2 place);
     /// It flies home and shows in the tray again.
     void returnTool();
-    /// The same at once, for a tool that has stayed out of sight or is too unwieldy to fly.
+    /// The same without the flight, for a tool that has stayed out of sight or is too unwieldy to fly. It
+    /// comes back together with the touches that CommonToolDone() holds back.
     void restoreTool();
     void CommonToolDone();
 

@@ -14,11 +14,15 @@ constexpr float kClockStartsAfter = 1.2f;
 constexpr float kClockTurnSeconds = 2;
 constexpr float kAdmiringSeconds = 1;
 
+constexpr ToolPicture kBox{"PV_PanelTool_9.png", lowered({384, 137})};
+/// The box has no line of its own until it is opened, so it pulses as the earlier tools do.
+constexpr float kBoxPulseSeconds = 0.5f;
+
 }  // namespace
 
 MaskStep::MaskStep(PimpleView& level)
     : PimpleStep(level),
-      box_(layOnTray({"PV_PanelTool_9.png", lowered({384, 137})})),
+      box_(layOnTray(kBox)),
       mask_(createSprite(this, "PV_Mask1.png", {377, 658}, kMaskZ)) {
     mask_->setVisible(false);
     createChooser();
@@ -48,6 +52,8 @@ void MaskStep::createClock() {
     clockHand_->setAnchor({0.1f, 0.1f});
 }
 
+void MaskStep::onEntry() { ScaleInOutEffectCall(box_, kBoxPulseSeconds); }
+
 void MaskStep::press(Vec2 finger) {
     if (!isBoxOpen_ && isOnTool(*box_, finger)) return openBox();
     if (chooser_->scale() == 0) return;
@@ -59,6 +65,7 @@ void MaskStep::press(Vec2 finger) {
 
 void MaskStep::openBox() {
     isBoxOpen_ = true;
+    settle(box_, kBox);
     level_.Tap_Sound();
     chooser_->setScale(kChooserScale);
     level_.cue(Cue::PickMask, 0);

@@ -12,6 +12,7 @@ public:
     void press(Vec2 finger) override;
 
 private:
+    void onEntry() override;
     void createChooser();
     void createClock();
     void openBox();
