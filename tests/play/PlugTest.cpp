@@ -73,6 +73,7 @@ public:
             *phase_ = kReady;
             while (*phase_ != kSaving) std::this_thread::yield();
             moment.save(player);
+            engine::settings().finishWriting();
             *phase_ = kSaved;
             pause();
         });
