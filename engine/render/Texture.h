@@ -45,8 +45,11 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {float(width_), float(height_)}; }
-    /// Empty for raw pixels.
-    const Image& image() const { return image_; }
+    /// Waits for the decode. Empty for raw pixels.
+    const Image& image() const {
+        settle();
+        return image_;
+    }
 
     // For the renderer.
 
