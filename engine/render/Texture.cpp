@@ -178,6 +178,10 @@ void Texture::sendAhead(double milliseconds) {
     }
 }
 
+void Texture::sendAll() {
+    while (!unsent().empty()) unsent().back()->upload();  // which takes it off the list
+}
+
 // A window-sized layer with a little paint on it then costs only what is painted.
 void Texture::measureRawInk(int firstRow, int endRow) {
     if (format_ == PixelFormat::RGBA8888) {

@@ -30,6 +30,8 @@ ActionRef nextCount(const char* picture, float size) {
 }  // namespace
 
 void TimedRound::setUpRound(const RoundRules& rules, int score) {
+    // The game-over and pause boards.
+    decodeAhead(this, {"Game_Over_panel.png", "Restart_panel.png"});
     rules_ = rules;
     score_ = score;
     Which_mini_game = rules.game;
