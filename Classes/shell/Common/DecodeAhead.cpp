@@ -13,10 +13,10 @@ public:
 
 }  // namespace
 
-void decodeAhead(Node* holder, std::initializer_list<const char*> pictures) {
+void decodeAhead(Node* holder, const std::vector<std::string>& pictures) {
     const Ref<PicturesAhead> ahead = make<PicturesAhead>();
     ahead->setVisible(false);
-    for (const char* picture : pictures) ahead->pictures.push_back(Texture::load(picture));
+    for (const std::string& picture : pictures) ahead->pictures.push_back(Texture::load(picture));
     holder->addChild(ahead);
 }
 

@@ -2,13 +2,14 @@
 // they are decoded on the workers while it plays, and the frame that first shows one doesn't wait for them.
 #pragma once
 
-#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "shell/Common/Prelude.h"
 
 namespace mira {
 
 /// Holds the pictures for as long as `holder` lives.
-void decodeAhead(Node* holder, std::initializer_list<const char*> pictures);
+void decodeAhead(Node* holder, const std::vector<std::string>& pictures);
 
 }  // namespace mira
