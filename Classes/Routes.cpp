@@ -43,4 +43,6 @@ Ref<Scene> hubScene() { return Minigame_levelScreen::createScene(); }
 
 Ref<Layer> hubOverlay() { return Minigame_levelScreen::createOverlay(); }
 
+std::vector<std::string> hubPictures() { return Minigame_levelScreen::pictures(); }
+
 }  // namespace mira::routes

@@ -19,9 +19,17 @@ Image photograph(Scene& scene) {
     return picture;
 }
 
-void flyAway(PhotoCard& card) {
+/// The card waits this long unseen before it pops up with the click, time enough for its picture to be
+/// written.
+constexpr float kUnseenSeconds = 0.2f;
+
+/// `enter` runs when the card pops up, and says whether it may.
+void flyAway(PhotoCard& card, std::function<bool()> enter) {
     card.setScale(0);
-    card.runAction(sequence(after(0.2f, [] { audio().playEffect("Camera Click.mp3"); }),
+    card.runAction(sequence(wait(kUnseenSeconds), call([&card, enter = std::move(enter)] {
+                                if (!enter()) return card.removeFromParent();
+                                audio().playEffect("Camera Click.mp3");
+                            }),
                             easeBounceInOut(scaleTo(0.2f, 1)), wait(0.5f),
                             spawn(rotateBy(0.5f, 360), moveTo(0.5f, {kWindow.width, 0}), scaleTo(0.5f, 0.2f)),
                             removeSelf()));
@@ -34,11 +42,18 @@ void AlbumView::CapturePhoto() {
     dispatcher().setEnabled(false);
     scene.runAction(after(1.4f, [] { dispatcher().setEnabled(true); }));
 
-    // The picture goes to disk first, so that the album never lists a photo that isn't there.
+    // The picture is written on a worker, so that no frame waits for it, and the photo is entered only once
+    // it is on disk: the album never lists a photo that isn't there.
     Image picture = photograph(scene);
-    if (!picture.savePng(files().writableFolder() + photos::fileName(photos::count() + 1))) return;
-    const Ref<Texture> photo = make<Texture>(std::move(picture), getImageName());
-    flyAway(*scene.addChild(make<PhotoCard>(photo, getDate()), 1000, kFlyingCardTag));
+    const std::string name = photos::fileName(photos::count() + 1);
+    const auto saving = Prepared<bool>::start(
+        [picture, path = files().writableFolder() + name] { return picture.savePng(path); });
+    const Ref<Texture> photo = make<Texture>(std::move(picture), name);
+    flyAway(*scene.addChild(make<PhotoCard>(photo, getDate()), 1000, kFlyingCardTag), [saving] {
+        if (!saving->get()) return false;
+        getImageName();
+        return true;
+    });
 }
 
 std::string AlbumView::getImageName() { return photos::fileName(photos::recordNext(getDate())); }

@@ -26,6 +26,8 @@ void swell(Sprite& button) {
 
 void LevelScreen::init() {
     sendScreenName("LevelScreen");
+    // The board that celebrates a level bought.
+    decodeAhead(this, {"LevelUp_1.png", "LevelUp_2.png", "LevelUp_3.png", "LevelUp_4.png"});
     isLevelScreen = true;
     isMainScreen = false;
     isinlevel = true;

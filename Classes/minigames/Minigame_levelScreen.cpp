@@ -85,6 +85,12 @@ Ref<Minigame_levelScreen> Minigame_levelScreen::createOverlay() {
     return hub;
 }
 
+std::vector<std::string> Minigame_levelScreen::pictures() {
+    std::vector<std::string> pictures = {"Mini_Game_Level_Screen_bg.png", "ViewClose.png"};
+    for (const TileArt& art : kTileArt) pictures.emplace_back(art.picture);
+    return pictures;
+}
+
 void Minigame_levelScreen::init() {
     forgetCardProgress();
     Which_mini_game = kNoGame;

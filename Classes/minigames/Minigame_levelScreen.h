@@ -11,6 +11,8 @@ class Minigame_levelScreen : public Creatable<Minigame_levelScreen> {
 public:
     /// A hub that is laid out for a level's squeezed layer, and that closes by removing itself.
     static Ref<Minigame_levelScreen> createOverlay();
+    /// The pictures that it shows as it opens.
+    static std::vector<std::string> pictures();
 
     void Tap_Sound() { audio().playEffect("otherbutton.mp3"); }
     void Entry_Sound() {}

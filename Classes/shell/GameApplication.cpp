@@ -2,6 +2,7 @@
 
 #include "HostSettings.h"
 #include "engine/core/Cache.h"
+#include "engine/render/Font.h"
 #include "shell/SplashScreen.h"
 
 namespace mira {
@@ -73,6 +74,8 @@ void GameApplication::onLaunch() {
     // don't hold up the first frame of each.
     for (const char* picture : {"RoundFadeMask.png", "PopUp_Bg.png"})
         assetCache().keep(Texture::load(picture));
+    // Nearly every screen writes, and the font keeps the letters that it has drawn.
+    assetCache().keep(Font::load(kFont));
 
     Ref<Scene> splash = SplashScreen::createScene();
     logDebug("Checking..1");
@@ -82,6 +85,8 @@ void GameApplication::onLaunch() {
 }
 
 void GameApplication::onBackground() {
+    // The system may end a game in the background without a word.
+    settings().finishWriting();
     director().pause();
     audio().pauseAllEffects();
     audio().pauseMusic();

@@ -12,5 +12,7 @@ Ref<Scene> levelScene(int level);
 Ref<Scene> hubScene();
 /// The mini-game hub, fitted to lie over a level as a child of its coin and diamond bar.
 Ref<Layer> hubOverlay();
+/// What the hub shows as it opens, for a screen that opens it to decode ahead.
+std::vector<std::string> hubPictures();
 
 }  // namespace mira::routes

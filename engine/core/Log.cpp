@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 #include "engine/core/Journal.h"
 
@@ -9,6 +10,12 @@ namespace engine {
 namespace {
 
 constexpr const char* kOwnTag = "game";
+
+/// The settings writer logs from a thread of its own.
+std::mutex& sinkMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 LogSink& currentSink() {
     static LogSink sink = standardErrorSink(LogLevel::Error);
@@ -49,7 +56,10 @@ void logError(const char* format, ...) {
     va_end(arguments);
 }
 
-void logTagged(LogLevel level, const char* tag, const std::string& text) { currentSink()(level, tag, text); }
+void logTagged(LogLevel level, const char* tag, const std::string& text) {
+    const std::scoped_lock lock(sinkMutex());
+    currentSink()(level, tag, text);
+}
 
 void logAssertion(const std::string& message) { logError("Assert failed: %s", message.c_str()); }
 
@@ -57,7 +67,10 @@ void reportMissing(const std::string& name, const std::string& problem) {
     if (journal().noteMissing(name)) logError("\"%s\": %s", name.c_str(), problem.c_str());
 }
 
-void setLogSink(LogSink sink) { currentSink() = std::move(sink); }
+void setLogSink(LogSink sink) {
+    const std::scoped_lock lock(sinkMutex());
+    currentSink() = std::move(sink);
+}
 
 LogSink standardErrorSink(LogLevel least) {
     return [least](LogLevel level, const char* tag, const std::string& text) {

@@ -13,9 +13,15 @@ Workers::Workers(int threadCount) {
     }
 }
 
-Workers::~Workers() {
-    for (std::jthread& thread : threads_) thread.request_stop();
+void Workers::stop() {
+    std::deque<std::function<void()>> dropped;
+    {
+        const std::scoped_lock lock(mutex_);
+        dropped.swap(jobs_);
+        for (std::jthread& thread : threads_) thread.request_stop();
+    }
     wake_.notify_all();
+    dropped.clear();
     threads_.clear();
 }
 
@@ -24,9 +30,9 @@ int Workers::usefulThreadCount() {
 }
 
 void Workers::post(std::function<void()> job) {
-    if (threads_.empty()) return;
     {
         const std::scoped_lock lock(mutex_);
+        if (threads_.empty()) return;
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
@@ -37,7 +43,7 @@ void Workers::serve(const std::stop_token& stop) {
         std::function<void()> job;
         {
             std::unique_lock lock(mutex_);
-            if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+            if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) || stop.stop_requested()) return;
             job = std::move(jobs_.back());
             jobs_.pop_back();
         }

@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -22,7 +23,10 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
     /// Jobs that have not begun are dropped.
-    ~Workers();
+    ~Workers() { stop(); }
+
+    /// Drops the jobs that have not begun, and waits for those that have. Jobs posted later never run.
+    void stop();
 
     /// As many as help on this machine, leaving the thread that draws to itself.
     static int usefulThreadCount();
@@ -59,14 +63,16 @@ public:
 
     bool isReady() const {
         const std::scoped_lock lock(mutex_);
-        return result_.has_value();
+        return result_.has_value() || failure_;
     }
 
-    /// Waits for a worker that has begun, and otherwise makes the result here.
+    /// Waits for a worker that has begun, and otherwise makes the result here. Work that threw throws again
+    /// here, each time.
     Result& get() {
         makeIfNotBegun();
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return result_.has_value(); });
+        done_.wait(lock, [this] { return result_.has_value() || failure_; });
+        if (failure_) std::rethrow_exception(failure_);
         return *result_;
     }
 
@@ -78,10 +84,14 @@ private:
             if (!work_) return;
             work = std::exchange(work_, nullptr);
         }
-        Result result = work();
-        {
+        // On a worker an exception would end the game, and anywhere it would leave the waiters waiting.
+        try {
+            Result result = work();
             const std::scoped_lock lock(mutex_);
             result_ = std::move(result);
+        } catch (...) {
+            const std::scoped_lock lock(mutex_);
+            failure_ = std::current_exception();
         }
         done_.notify_all();
     }
@@ -90,6 +100,7 @@ private:
     std::condition_variable done_;
     std::function<Result()> work_;
     std::optional<Result> result_;
+    std::exception_ptr failure_;
 };
 
 }  // namespace engine

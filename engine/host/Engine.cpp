@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Workers.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
@@ -36,8 +35,6 @@ struct Engine::Services {
     Renderer renderer;
     EventDispatcher dispatcher;
     Director director;
-    /// Kept from launch on, with the letters it has drawn: nearly every screen writes with it.
-    Ref<Font> gameFont;
 };
 
 namespace {
@@ -73,6 +70,8 @@ Engine::Engine(const Config& config, JavaHost& host) : services_(std::make_uniqu
 }
 
 Engine::~Engine() {
+    // Before anything that a job might use goes.
+    workers().stop();
     dispatcher().clear();
     director().clear();
     services_.reset();
@@ -81,7 +80,6 @@ Engine::~Engine() {
 }
 
 void Engine::launch(Application& application) {
-    services_->gameFont = Font::load({});
     application.onLaunch();
     director().changeScene();
 }

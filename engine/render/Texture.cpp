@@ -89,6 +89,26 @@ struct Texture::Decoded {
     bool isOpaque = false;
 };
 
+namespace {
+
+/// A picture that can't be decoded, even for want of memory, is a picture with its problem.
+Texture::Decoded decode(const std::string& bytes) {
+    try {
+        Texture::Decoded decoded{.picture = Image::decodePng(bytes), .inked = {}, .isOpaque = false};
+        if (const std::optional<Image>& image = decoded.picture.image) {
+            decoded.inked = inkOf(image->pixels.data(), image->width, 0, image->height);
+            decoded.isOpaque = isWhollyOpaque(*image);
+        }
+        return decoded;
+    } catch (const std::exception& problem) {
+        return {.picture = {std::nullopt, std::string("can't be decoded: ") + problem.what()},
+                .inked = {},
+                .isOpaque = false};
+    }
+}
+
+}  // namespace
+
 int bytesPerPixel(PixelFormat format) { return layoutOf(format).bytes; }
 
 Texture::Texture(Image image, std::string name)
@@ -121,14 +141,7 @@ Ref<Texture> Texture::load(const std::string& file) {
             reportMissing(file, header.problem);
             return nullptr;
         }
-        auto decoding = Prepared<Decoded>::start([bytes = std::move(*bytes)] {
-            Decoded decoded{.picture = Image::decodePng(bytes), .inked = {}, .isOpaque = false};
-            if (const std::optional<Image>& image = decoded.picture.image) {
-                decoded.inked = inkOf(image->pixels.data(), image->width, 0, image->height);
-                decoded.isOpaque = isWhollyOpaque(*image);
-            }
-            return decoded;
-        });
+        auto decoding = Prepared<Decoded>::start([bytes = std::move(*bytes)] { return decode(bytes); });
         return make<Texture>(std::move(decoding), header.width, header.height, file);
     });
 }
@@ -163,6 +176,10 @@ void Texture::sendAhead(double milliseconds) {
         }
         texture.upload();  // which takes it off the list
     }
+}
+
+void Texture::sendAll() {
+    while (!unsent().empty()) unsent().back()->upload();  // which takes it off the list
 }
 
 // A window-sized layer with a little paint on it then costs only what is painted.

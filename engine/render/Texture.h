@@ -34,6 +34,9 @@ public:
     /// Sends decoded pictures that have not been drawn yet to the GPU, for about this long, so that the frame
     /// that first shows them need not. A scene's pictures then travel while a transition hides it.
     static void sendAhead(double milliseconds);
+    /// Sends every picture that has not been drawn yet to the GPU at once, waiting for its decode: for a
+    /// measurement that must not find them half done.
+    static void sendAll();
 
     /// Copies raw pixels, top row first. False, and nothing changes, without pixels, a format or a size.
     bool setPixels(const void* pixels, PixelFormat format, int width, int height);
@@ -45,8 +48,11 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Size size() const { return {float(width_), float(height_)}; }
-    /// Empty for raw pixels.
-    const Image& image() const { return image_; }
+    /// Waits for the decode. Empty for raw pixels.
+    const Image& image() const {
+        settle();
+        return image_;
+    }
 
     // For the renderer.
 

@@ -1,7 +1,9 @@
-// The key-value store that outlives a run. Reads come from memory; flush() puts all changes on disk at once.
+// The key-value store that outlives a run. Reads come from memory; flush() hands all changes at once to a
+// writer thread of its own, so that no frame waits for the disk.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -14,6 +16,10 @@ public:
 
     /// A damaged file is kept aside under another name, and the store starts empty.
     explicit Settings(const std::string& folder);
+    /// Finishes the write that is due.
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
 
     // A missing key, or a value of another type, reads as false, 0 or empty.
     bool getBool(const std::string& key) const { return get<bool>(key); }
@@ -23,11 +29,15 @@ public:
     const std::map<std::string, Value>& all() const { return values_; }
 
     void set(const std::string& key, Value value);
-    /// Free when nothing changed. A failure is logged, leaves the last good file, and is made up for by the
-    /// next flush.
-    bool flush();
+    /// Hands every value over to be written in one piece, and returns at once; free when nothing changed.
+    /// A write replaces the file whole (write, sync, rename), so the file always holds the values of one
+    /// flush. A failure is logged, leaves the last good file, and is made up for by the next flush.
+    void flush();
     /// set(), then flush().
-    bool store(const std::string& key, Value value);
+    void store(const std::string& key, Value value);
+    /// Waits until what was handed over is on disk: before the game goes to the background or quits. False
+    /// when the last write failed.
+    bool finishWriting();
 
 private:
     template <class T>
@@ -37,9 +47,11 @@ private:
         return value ? *value : T{};
     }
 
-    std::string path_;
+    class Writer;
+
     std::map<std::string, Value> values_;
     bool isDirty_ = false;
+    std::unique_ptr<Writer> writer_;
 };
 
 Settings& settings();

@@ -86,6 +86,14 @@ TEST_F(Drawing, APictureFileShowsAtOnceAndOneDamagedPastItsHeaderKeepsItsSizeAnd
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(damaged)));
 }
 
+TEST_F(Drawing, APictureFilesPixelsAreThereWhenFirstAskedFor) {
+    const std::string whole = folder.path() + "flag.png";
+    ASSERT_TRUE(flagPicture().savePng(whole));
+    const Image& image = Texture::load(whole)->image();
+    ASSERT_EQ(image.pixels.size(), 100u * 100u);
+    EXPECT_EQ(image.at(75, 25), kGreen);
+}
+
 TEST_F(Drawing, ChildrenDrawByZOrderAndDoNotInheritOpacity) {
     const Ref<ColorLayer> parent = scene->addChild(make<ColorLayer>(kRed));
     const Ref<ColorLayer> child = parent->addChild(make<ColorLayer>(kGreen), -1);

@@ -15,6 +15,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             player.waitForInput();
             AlbumView::CapturePhoto();
+            player.wait(0.2);  // Until it is entered, as its card pops up.
         }
     }
     void openAlbum() {
@@ -41,13 +42,14 @@ TEST_F(Album, HasNoButtonWithoutPhotos) {
 
 TEST_F(Album, APhotoIsSavedAndDatedAndFliesAwayWithInputOff) {
     takePhotos(1);
+    settings().finishWriting();
     const Settings onDisk(player.dataFolder());
     EXPECT_EQ(onDisk.getInt("NumberOfPhotos"), 1);
     EXPECT_EQ(onDisk.getString("Album_Photo_1"), "Album_Photo_1.png");
     const std::string date = onDisk.getString("Album_Photo_1_Date");
     EXPECT_THAT(date, testing::MatchesRegex("[1-9][0-9]?/[1-9][0-2]?/[0-9]{4}"));
 
-    player.wait(0.7);
+    player.wait(0.5);
     player.snap("fly-away");
     EXPECT_TRUE(player.sees("Album_Top_Frame.png"));
     EXPECT_FALSE(player.isInputOn());

@@ -26,6 +26,7 @@ TEST_F(Bar, EachExchangeIsBookedOnceAtItsPriceAndRefusedForOneLess) {
 
         menus::startWith(player, 1, 50, diamonds);
         menus::exchangeDiamonds(player, offer);
+        engine::settings().finishWriting();
         const engine::Settings onDisk(player.dataFolder());
         EXPECT_EQ(onDisk.getInt("Coin_Count"), 50 + coins);
         EXPECT_EQ(onDisk.getInt("Diamond_Score"), 0);

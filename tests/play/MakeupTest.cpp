@@ -514,8 +514,10 @@ TEST_F(Makeup, TenVisitsTakeNoMoreMemoryThanOne) {
         player.driver().picture();
         menus::leaveLevel(player);
         player.forget();
-        // The map's pictures are decoded by the time it is drawn.
+        // The map's pictures are decoded and sent by the time it is drawn, and those that it holds for later
+        // soon after.
         player.driver().picture();
+        engine::Texture::sendAll();
         const struct mallinfo2 heap = mallinfo2();
         menus::enterLevel(player, 5);
         return heap.uordblks + heap.hblkhd;

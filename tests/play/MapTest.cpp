@@ -61,6 +61,7 @@ TEST_F(Map, EachLevelSellsAtItsPriceAndNotForOneLess) {
         if (diamonds > 0) expectRefusal(coins, diamonds - 1, shortOfDiamonds);
         menus::startWith(player, owned, coins, diamonds);
         menus::buyNextLevel(player);
+        engine::settings().finishWriting();
         const engine::Settings onDisk(player.dataFolder());
         EXPECT_EQ(onDisk.getInt("Level_Number"), ++owned);
         EXPECT_EQ(onDisk.getInt("Coin_Count") + onDisk.getInt("Diamond_Score"), 0);

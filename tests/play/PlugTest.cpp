@@ -60,7 +60,12 @@ const Moment kMoments[] = {
     {"FirstStart", [](Player&) {}, [](Player& player) { player.wait(0); }},
     {"Purchase", reachOffer, [](Player& player) { tapAndLetItAct(player, "popup1.png"); }},
     {"Payment", reachBoard, [](Player& player) { tapAndLetItAct(player, "common_OK.png"); }},
-    {"Photo", reachCamera, [](Player& player) { tapAndLetItAct(player, "Common_camera.png"); }},
+    // The photo is entered as its card pops up.
+    {"Photo", reachCamera,
+     [](Player& player) {
+         tapAndLetItAct(player, "Common_camera.png");
+         player.wait(0.2);
+     }},
 };
 
 /// A game in a process of its own, held just before the moment.
@@ -73,6 +78,7 @@ public:
             *phase_ = kReady;
             while (*phase_ != kSaving) std::this_thread::yield();
             moment.save(player);
+            engine::settings().finishWriting();
             *phase_ = kSaved;
             pause();
         });

@@ -12,6 +12,7 @@ using Launch = Playing;
 
 TEST_F(Launch, TheFirstWritesANewPlayersDefaultsAndShowsTheSplashForASecond) {
     EXPECT_EQ(player.screen(), "SplashScreen");
+    settings().finishWriting();
     const engine::Settings stored(player.dataFolder());
     using Value = engine::Settings::Value;
     const std::pair<std::string, Value> kNewPlayer[] = {
@@ -79,6 +80,14 @@ TEST_F(Launch, TheBackgroundHoldsTheClockAndTheSoundsUntilTheGameComesBack) {
     EXPECT_THAT(engine::audio().looping(), testing::IsEmpty());
     player.driver().foreground();
     EXPECT_THAT(engine::audio().looping(), testing::ElementsAre("main music.mp3", "Other button.mp3"));
+}
+
+TEST_F(Launch, WhatIsDueIsOnDiskBeforeTheGameGoesToTheBackground) {
+    player.wait(0);
+    const std::string large(std::size_t{8} << 20, 'm');
+    settings().store("Album_Photo_1", large);
+    player.driver().background();
+    EXPECT_EQ(engine::Settings(player.dataFolder()).getString("Album_Photo_1").size(), large.size());
 }
 
 TEST(NarrowDisplay, MovesTheMapsPlacesOnlyOnItsOwnSizes) {

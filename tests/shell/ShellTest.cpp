@@ -35,11 +35,13 @@ TEST_F(Shell, TheDevicesLanguageCodeGivesItsIndexOrEnglish) {
 
 TEST_F(Shell, TheWalletNeverGoesBelowZeroAndStoresGoodsWithTheirPrice) {
     wallet::addDiamonds(25);
+    settings().finishWriting();
     EXPECT_FALSE(wallet::buy({.coins = 1, .diamonds = 20}, [] { FAIL(); }));
     EXPECT_TRUE(wallet::buy({.diamonds = 20}, [&] {
         EXPECT_EQ(Settings(folder.path()).getInt("Diamond_Score"), 25) << "the price went to disk alone";
         settings().set("BandageUnlocked", true);
     }));
+    settings().finishWriting();
     EXPECT_EQ(Settings(folder.path()).getInt("Diamond_Score"), 5);
     EXPECT_TRUE(Settings(folder.path()).getBool("BandageUnlocked"));
 

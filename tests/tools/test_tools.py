@@ -1,4 +1,4 @@
-"""The baker and the driver, run as their users run them. Usage: test_tools.py BAKER DRIVER"""
+"""The baker, the driver and the benchmark, run as their users run them. Usage: test_tools.py BAKER DRIVER BENCH"""
 
 import json
 import struct
@@ -8,7 +8,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-BAKER, DRIVER = sys.argv[1:3]
+BAKER, DRIVER, BENCH = sys.argv[1:4]
 
 
 def sheet(body):
@@ -100,6 +100,16 @@ class Driver(InScratchFolder):
             self.drive("wait 4", "down 356 105", "up 356 105", "wait 3", f"shot {self.folder}/{name}.png", data=name)
         self.assertEqual(size_of(self.folder / "a.png"), (300, 480))
         self.assertEqual((self.folder / "a.png").read_bytes(), (self.folder / "b.png").read_bytes())
+
+
+class Bench(unittest.TestCase):
+    def test_a_name_it_does_not_know_is_an_error_that_lists_what_it_measures(self):
+        run = subprocess.run([BENCH, "launch", "nosee"], capture_output=True, text=True)
+        self.assertNotEqual(run.returncode, 0)
+        self.assertEqual(run.stdout, "")
+        self.assertIn('"nosee"', run.stderr)
+        for name in ("nose", "tilt-frog", "makeup-painting", "launch", "memory"):
+            self.assertIn(f"  {name}\n", run.stderr)
 
 
 if __name__ == "__main__":

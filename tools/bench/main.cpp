@@ -223,6 +223,16 @@ int main(int argc, char** argv) {
     using namespace mira;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::set<std::string> picked(argv + 1, argv + argc);
+    std::vector<std::string> known;
+    for (const Outing& outing : allOutings()) known.push_back(outing.name);
+    known.insert(known.end(), {"makeup-painting", "launch", "memory"});
+    for (const std::string& name : picked) {
+        if (std::ranges::find(known, name) != known.end()) continue;
+        std::fprintf(stderr, "mira-bench: there is nothing called \"%s\" to measure. It measures:\n",
+                     name.c_str());
+        for (const std::string& each : known) std::fprintf(stderr, "  %s\n", each.c_str());
+        return EXIT_FAILURE;
+    }
     int measured = 0;
     int failures = 0;
     const auto measure = [&](const std::string& name, const std::function<void()>& work) {

@@ -35,7 +35,8 @@ void Driver::launch() {
 }
 
 bool Driver::set(const std::string& key, Settings::Value value) {
-    return settings().store(key, std::move(value));
+    settings().store(key, std::move(value));
+    return settings().finishWriting();
 }
 
 void Driver::step() {

@@ -7,6 +7,7 @@ namespace mira {
 using namespace hand;
 
 void phase2_Handview::init() {
+    decodeAhead(this, {"phase2_xray_hand.png", "phase2_tool_6_hand_2.png"});
     announce("phase2_Handview");
     audio().playMusic("level music.mp3");
     createFrame({.hintZ = kHintZ,

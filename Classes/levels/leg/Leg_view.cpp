@@ -47,6 +47,9 @@ constexpr Vec2 kStrapPlaces[] = {{199, 197}, {200, 195}, {198, 194}};
 }  // namespace
 
 void Leg_view::init() {
+    // The operation view, and the tools in it.
+    decodeAhead(this,
+                {"Oparative_leg.png", "Pannl_items6_use.png", "Pannl_items6Fix.png", "Plaster_pannle1.png"});
     setScale(-1, 0.8f);
     sendScreenName("Leg_view");
     createFrame(kLayout);

@@ -50,6 +50,8 @@ const char* lineOf(Cue cue) {
 }  // namespace
 
 void PimpleView::init() {
+    // Tools as they are held.
+    decodeAhead(this, {"PV_moveing_laser.png", "PV_OpenTube.png", "pV_UseScanner.png"});
     announce("PimpleView");
     which_level = 1;  // From here on it only says that some level is running.
     setScaleY(0.85f);

@@ -20,7 +20,10 @@ NoticeBoard::NoticeBoard(const std::string& closeButton, Vec2 closeButtonAt)
     : Board(kPanels[std::size(kPanels) - 1]),
       closeButtonAt_(closeButtonAt),
       closeButton_(addCloseButton(closeButton, closeButtonAt)),
-      page_(addChild(make<Node>())) {}
+      page_(addChild(make<Node>())) {
+    // The board is built with the level, and opens with fewer rows.
+    decodeAhead(this, {kPanels[0], kPanels[1]});
+}
 
 void NoticeBoard::list(std::span<const ToolPicture> tools) {
     page_->removeAllChildren();

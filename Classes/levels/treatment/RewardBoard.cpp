@@ -69,6 +69,8 @@ RewardBoard::RewardBoard()
       cards_(addChild(make<Node>(), kCardsZ)) {
     createFoot();
     fitCards(int(std::size(kPanels)));
+    // The board is built with the level, and opens with fewer rows.
+    decodeAhead(this, {kPanels[0], kPanels[1]});
 }
 
 void RewardBoard::createFoot() {

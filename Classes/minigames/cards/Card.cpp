@@ -11,7 +11,7 @@ Card::Card(Node* table, int face, Vec2 slot, float scale) : faceNumber_(face), s
     face_ = createSprite(table, kBlank, slot);
     face_->setScale(0, scale);
     const Vec2 middle = face_->contentSize().centre();
-    picture_ = createSprite(face_, formatText("Card_Type_%d_No_%d.png", 1, face), middle);
+    picture_ = createSprite(face_, pictureOf(face), middle);
 
     back_ = createSprite(table, kBlank, -slot);
     back_->setScale(scale);

@@ -10,6 +10,7 @@ class Card {
 public:
     static constexpr const char* kBlank = "AlphaMemoryBlnkCrd.png";
     static constexpr int kFaceCount = 14;
+    static std::string pictureOf(int face) { return formatText("Card_Type_%d_No_%d.png", 1, face); }
 
     /// Face down, and off the table until it is dealt. Faces count from 1.
     Card(Node* table, int face, Vec2 slot, float scale);

@@ -40,6 +40,10 @@ void Memory_Playarea::init() {
     fingertip_ = createSprite(this, "Memory_Touch.png", kParked);
     fingertip_->setVisible(false);
     setUpRound(kRules, memory_score);
+    // Each round deals new faces.
+    std::vector<std::string> faces;
+    for (int face = 1; face <= Card::kFaceCount; ++face) faces.push_back(Card::pictureOf(face));
+    decodeAhead(this, faces);
     RandomNumberGenerator();
     scheduleOnce(&Memory_Playarea::StartingVocal, 0.9f);
     scheduleOnce(&Memory_Playarea::startKeyBack, 1.5f);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/Common/CustomActions.h"
+#include "shell/Common/DecodeAhead.h"
 #include "shell/Common/Feedback.h"
 #include "shell/Common/Functions.h"
 #include "shell/Common/Globals.h"

@@ -69,7 +69,7 @@ public final class HostTest {
     private static void squeeze() throws IOException {
         AndroidJNI.ScaleMyView("74");
         run(0.6);
-        check(Files.readString(settings).contains("\"Scale_Ratio\": 0.75"), "the squeeze is stored");
+        check(settingsSoonContain("\"Scale_Ratio\": 0.75"), "the squeeze is stored");
         check(TestSurface.rgbAt(WIDTH / 2, HEIGHT - 2) != 0, "the top edge stays");
         check(TestSurface.rgbAt(WIDTH / 2, 2) == 0, "the banner's strip is free");
 
@@ -86,9 +86,9 @@ public final class HostTest {
     private static void hearOfVideoAdverts() throws IOException {
         AndroidJNI.isAdColonyAdAvailable();
         expectCall("showMessageBox AdColony ad Available");
-        check(Files.readString(settings).contains("\"isAdColonyAdAvailable\": true"), "the advert is noted");
+        check(settingsSoonContain("\"isAdColonyAdAvailable\": true"), "the advert is noted");
         AndroidJNI.AdColonyVideoShown();
-        check(Files.readString(settings).contains("\"isAdColonyAdAvailable\": false"), "the advert is used up");
+        check(settingsSoonContain("\"isAdColonyAdAvailable\": false"), "the advert is used up");
         AndroidJNI.saveShareCallback();
         AndroidJNI.MediaStop();
     }
@@ -122,6 +122,20 @@ public final class HostTest {
     }
 
     private static void expectCall(String call) { check(calls.contains(call), call + " is among " + calls); }
+
+    /** The game writes its settings on a thread of its own, a moment after the change. */
+    private static boolean settingsSoonContain(String text) throws IOException {
+        final long deadline = System.nanoTime() + 5_000_000_000L;
+        while (true) {
+            if (Files.exists(settings) && Files.readString(settings).contains(text)) return true;
+            if (System.nanoTime() > deadline) return false;
+            try {
+                Thread.sleep(5);
+            } catch (InterruptedException stopped) {
+                return false;
+            }
+        }
+    }
 
     private static void check(boolean holds, String what) {
         if (!holds) throw new AssertionError("not so: " + what);

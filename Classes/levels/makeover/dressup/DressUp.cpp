@@ -48,6 +48,8 @@ constexpr int kReminderOdds = 3;
 // Setting up.
 
 void DressUp::init() {
+    // The wardrobe's panels, and the photo's backdrop.
+    decodeAhead(this, {"DV_panel.png", "DV_Blankpanel.png", "DV_Photobg.png"});
     demoClass::JOVPromotion_ShowHomeScreenPopup(false);
     demoClass::JOVPromotion_HideMoreButton();
     Particle_Layer = addChild(ParticleSetup::create(), kBurstZ);
