@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -90,13 +89,16 @@ TEST_F(Content, EveryPictureLoads) {
 
 /// The pictures that a sheet's source names.
 std::vector<std::string> picturesOf(const std::string& sheet) {
-    static const std::regex kPicture{R"re(data-picture="([^"]+\.png)")re"};
+    constexpr std::string_view kAttribute = "data-picture=\"";
     const std::string source = readFile(sheet).value_or("");
     EXPECT_FALSE(source.empty()) << sheet;
     std::vector<std::string> names;
-    for (auto match = std::sregex_iterator(source.begin(), source.end(), kPicture);
-         match != std::sregex_iterator(); ++match) {
-        names.push_back((*match)[1]);
+    for (size_t at = source.find(kAttribute); at != std::string::npos; at = source.find(kAttribute, at)) {
+        at += kAttribute.size();
+        const size_t end = source.find('"', at);
+        if (end == std::string::npos) break;
+        if (const std::string name = source.substr(at, end - at); name.ends_with(".png"))
+            names.push_back(name);
     }
     return names;
 }
