@@ -90,10 +90,23 @@ def breaths(words):
     return [COMMA_PAUSE if mark == "," else SENTENCE_PAUSE for mark in re.findall(r"[,.!?](?=\s)", words.strip())]
 
 
+def breath_cuts(sounds):
+    """Where a sentence said in one go is cut into phrases: in the middle of each comma's own little silence, from
+    the (phoneme, samples) that the voice says it spent on each of its sounds, in order."""
+    cuts, at = [], 0
+    for phoneme, samples in sounds:
+        if phoneme == ",":
+            cuts.append(at + samples // 2)
+        at += samples
+    return cuts
+
+
 def synthesise(name, words, slowness, take=0):
-    """The one place that knows the synthesiser: the words in one voice, said in one go as a reader would, and cut
-    into phrases where the reader takes a breath, at each comma and between sentences. Each take of the same words
-    sounds a little different; the same take always sounds the same."""
+    """The one place that knows the synthesiser. Gives the words in the voice `name`, at `slowness` times its own
+    length, as a list of clips: one clip for each phrase, cut at each comma and at each sentence's end, so a line
+    with two commas in one sentence gives three clips, and "Oh no. Let's help her!" gives two. Each sentence is said
+    in one go, as a reader would say it, and only then cut, so that each phrase keeps the voice's own flow. Each take
+    of the same words sounds a little different; the same take always sounds the same."""
     import onnxruntime  # pylint: disable=import-outside-toplevel
     from piper import PiperVoice, SynthesisConfig  # pylint: disable=import-outside-toplevel
 
@@ -105,12 +118,8 @@ def synthesise(name, words, slowness, take=0):
     # Each sentence by itself, since the synthesiser would run the words after a phoneme block into its sentence.
     for text in re.split(r"(?<=[!?.])\s+", words.strip()):
         for sentence in speaker.synthesize(spoken_as(text), settings, include_alignments=True):
-            # A comma is a little silence of its own, cut in its middle.
-            samples, cuts, at = sentence.audio_float_array, [], 0
-            for sound in sentence.phoneme_alignments or []:
-                if sound.phoneme == ",":
-                    cuts.append(at + sound.num_samples // 2)
-                at += sound.num_samples
+            samples = sentence.audio_float_array
+            cuts = breath_cuts((sound.phoneme, sound.num_samples) for sound in sentence.phoneme_alignments or [])
             phrases += [samples[start:end] for start, end in zip([0, *cuts], [*cuts, len(samples)])]
     return [audio.sox(["-t", "f32", "-r", str(speaker.config.sample_rate), "-c", "1", "-"],
                       data=numpy.asarray(phrase, numpy.float32).tobytes()) for phrase in phrases]
