@@ -91,7 +91,7 @@ class Phrases(unittest.TestCase):
     SENTENCES = {
         # h e , l o , w : a comma's silence is cut in its middle.
         "Hello, you, there.": [("h", 100), ("e", 200), (",", 50), (" ", 10), ("l", 300), (",", 41), ("w", 20)],
-        "Oh no.": [("o", 120), ("n", 80)],
+        "Go on.": [("g", 120), ("n", 80)],
         "Let's go!": [("l", 90), (",", 0), ("g", 60)],
     }
 
@@ -117,9 +117,9 @@ class Phrases(unittest.TestCase):
     def test_the_voice_gives_one_clip_for_each_phrase_cut_in_the_middle_of_each_comma_and_at_each_sentence_end(self):
         for words, sentences, lengths in (
                 ("Hello, you, there.", 1, [325, 355, 41]),
-                ("Oh no. Hello, you, there.", 2, [200, 325, 355, 41]),
+                ("Go on. Hello, you, there.", 2, [200, 325, 355, 41]),
                 ("Let's go!", 1, [90, 60]),
-                ("Oh no.  Let's go!", 2, [200, 90, 60])):
+                ("Go on.  Let's go!", 2, [200, 90, 60])):
             with self.subTest(words):
                 clips, asked = self.clips(words)
                 self.assertEqual(len(asked), sentences)
@@ -156,6 +156,13 @@ class Cry(unittest.TestCase):
         gapped = numpy.abs(numpy.asarray(speech.called(audio.array("f", word))))
         quiet = [numpy.abs(gapped[i:i + audio.frames(0.01)]).max() for i in range(0, len(gapped), audio.frames(0.01))]
         self.assertIn(min(range(5, 35), key=lambda i: quiet[i]), (20, 21, 22))
+        # A sound before the voice, such as the "t" of "Two!", has no pitch: it is kept as it was said.
+        hiss = audio.sox(["-r", str(audio.RATE), "-n"], ["synth", "0.05", "whitenoise", "vol", "0.3"])
+        word = hiss + tone(0.4, 200, 200)
+        called = speech.called(word)
+        self.assertEqual(len(called), len(word))
+        kept = audio.frames(0.03)
+        self.assertLess(numpy.abs(numpy.asarray(called[:kept]) - numpy.asarray(word[:kept])).max(), 1e-4)
 
 
 class Laugh(unittest.TestCase):
