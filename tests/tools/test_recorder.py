@@ -85,6 +85,51 @@ class Pace(unittest.TestCase):
             self.line(words, 1.5)
 
 
+class Phrases(unittest.TestCase):
+    """The synthesiser's own output, made up: each sentence's samples and how many of them each sound took."""
+
+    SENTENCES = {
+        # h e , l o , w : a comma's silence is cut in its middle.
+        "Hello, you, there.": [("h", 100), ("e", 200), (",", 50), (" ", 10), ("l", 300), (",", 41), ("w", 20)],
+        "Go on.": [("g", 120), ("n", 80)],
+        "Let's go!": [("l", 90), (",", 0), ("g", 60)],
+    }
+
+    def clips(self, words):
+        asked = []
+
+        class Voice:
+            config = mock.Mock(sample_rate=audio.RATE, length_scale=1.0)
+
+            @staticmethod
+            def synthesize(text, settings, include_alignments):
+                asked.append(text)
+                sounds = self.SENTENCES[text]
+                samples = numpy.arange(sum(count for _, count in sounds), dtype=numpy.float32) / 1000
+                yield mock.Mock(audio_float_array=samples,
+                                phoneme_alignments=[mock.Mock(phoneme=p, num_samples=n) for p, n in sounds])
+
+        piper = mock.Mock(PiperVoice=mock.Mock(load=lambda *_: Voice()))
+        with mock.patch.dict(sys.modules, {"piper": piper, "onnxruntime": mock.Mock()}), \
+                mock.patch.object(speech, "aligned_voice", return_value=("model", "settings")):
+            return speech.synthesise("en_GB-cori-high", words, 1.0), asked
+
+    def test_the_voice_gives_one_clip_for_each_phrase_cut_in_the_middle_of_each_comma_and_at_each_sentence_end(self):
+        for words, sentences, lengths in (
+                ("Hello, you, there.", 1, [325, 355, 41]),
+                ("Go on. Hello, you, there.", 2, [200, 325, 355, 41]),
+                ("Let's go!", 1, [90, 60]),
+                ("Go on.  Let's go!", 2, [200, 90, 60])):
+            with self.subTest(words):
+                clips, asked = self.clips(words)
+                self.assertEqual(len(asked), sentences)
+                self.assertEqual([len(clip) for clip in clips], lengths)
+                # Each phrase goes on where the one before it stopped.
+                for before, after in zip(clips, clips[1:]):
+                    if after[0] != 0:
+                        self.assertAlmostEqual(after[0] - before[-1], 0.001, places=5)
+
+
 class Cry(unittest.TestCase):
     def test_a_cry_keeps_its_fall_in_a_childs_register_whatever_pitch_it_was_said_at(self):
         for said in ((330, 200), (190, 140), (600, 420), (290, 230)):
@@ -111,6 +156,13 @@ class Cry(unittest.TestCase):
         gapped = numpy.abs(numpy.asarray(speech.called(audio.array("f", word))))
         quiet = [numpy.abs(gapped[i:i + audio.frames(0.01)]).max() for i in range(0, len(gapped), audio.frames(0.01))]
         self.assertIn(min(range(5, 35), key=lambda i: quiet[i]), (20, 21, 22))
+        # A sound before the voice, such as the "t" of "Two!", has no pitch: it is kept as it was said.
+        hiss = audio.sox(["-r", str(audio.RATE), "-n"], ["synth", "0.05", "whitenoise", "vol", "0.3"])
+        word = hiss + tone(0.4, 200, 200)
+        called = speech.called(word)
+        self.assertEqual(len(called), len(word))
+        kept = audio.frames(0.03)
+        self.assertLess(numpy.abs(numpy.asarray(called[:kept]) - numpy.asarray(word[:kept])).max(), 1e-4)
 
 
 class Laugh(unittest.TestCase):

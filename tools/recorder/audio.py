@@ -84,15 +84,6 @@ def trimmed(clip):
     return clip[max(0, audible[0] - frames(0.005)):audible[-1] + frames(0.02)]
 
 
-def loud_end(clip):
-    """Where the clip's first loud stretch ends, such as the vowel of a word that ends in a soft consonant."""
-    window = frames(0.01)
-    energies = [sum(s * s for s in clip[i:i + window]) for i in range(0, len(clip), window)]
-    loud = [energy >= max(energies) / 100 for energy in energies]
-    first = loud.index(True)
-    return (first + (loud[first:] + [False]).index(False)) * window
-
-
 def pitches(clip, lowest=100, highest=800):
     """The pitch of each hundredth of a second in Hz, by the autocorrelation of the YIN method, or 0 where the clip
     is quiet or unvoiced."""

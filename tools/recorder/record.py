@@ -26,7 +26,9 @@ CEILING = 0.8  # leaves room for the overshoot of MP3 coding
 
 def render_layer(sound, layer):
     if layer.source in speech.VOICES:
-        clip, level = speech.line(layer.source, layer.body, sound.limit and sound.limit - layer.start), VOICE_LEVEL
+        # A voice's number, as in "narrator 2:", picks one of its other takes.
+        limit = sound.limit and sound.limit - layer.start
+        clip, level = speech.line(layer.source, layer.body, limit, round(layer.step)), VOICE_LEVEL
     elif layer.source == "giggle":
         clip, level = speech.giggle(layer.body, layer.step, speech.first_take(sound.name)), VOICE_LEVEL
     elif layer.source == "synth":

@@ -34,7 +34,7 @@ SENTENCE_PAUSE = (0.25, 0.7)
 # A call leaps up at once and falls away. A child's cry draws its vowel out, and its own leap and fall are kept in a
 # child's register, above the grown-up narrator's own voice of about 220 Hz.
 CALL_LEAP = 300  # cents
-CALL_START = 0.04  # s, said at the top of the leap
+CALL_RISE = 0.01  # s
 CRY_SLOWNESS = 1.25
 CRY_TOP = 340  # Hz
 CRY_FLOOR = 255
@@ -44,7 +44,8 @@ CRY_KEEP = 6  # hundredths of a second from the start of its voice
 SEED = 17
 # Phonemes for words that the voices would say wrongly. Mira is MEE-ra, which the voices would say as "mirror". "Her"
 # keeps its own vowel and a little stress, where the voices would swallow it: "her knee" would sound as "honey".
-PRONUNCIATIONS = {"ow": "ˈaʊ", "mira": "mˈiːɹˌa", "mira's": "mˈiːɹˌaz", "her": "hˌɜː"}
+# "Oh!" is a rounded "oh", where the British voice's own would be heard as "bye".
+PRONUNCIATIONS = {"oh": "ˈoʊ", "mira": "mˈiːɹˌa", "mira's": "mˈiːɹˌaz", "her": "hˌɜː"}
 BREATH_LEVEL = 0.2  # of a laugh's loudest syllable
 
 
@@ -90,10 +91,23 @@ def breaths(words):
     return [COMMA_PAUSE if mark == "," else SENTENCE_PAUSE for mark in re.findall(r"[,.!?](?=\s)", words.strip())]
 
 
+def breath_cuts(sounds):
+    """Where a sentence said in one go is cut into phrases: in the middle of each comma's own little silence, from
+    the (phoneme, samples) that the voice says it spent on each of its sounds, in order."""
+    cuts, at = [], 0
+    for phoneme, samples in sounds:
+        if phoneme == ",":
+            cuts.append(at + samples // 2)
+        at += samples
+    return cuts
+
+
 def synthesise(name, words, slowness, take=0):
-    """The one place that knows the synthesiser: the words in one voice, said in one go as a reader would, and cut
-    into phrases where the reader takes a breath, at each comma and between sentences. Each take of the same words
-    sounds a little different; the same take always sounds the same."""
+    """The one place that knows the synthesiser. Gives the words in the voice `name`, at `slowness` times its own
+    length, as a list of clips: one clip for each phrase, cut at each comma and at each sentence's end, so a line
+    with two commas in one sentence gives three clips, and "Oh no. Let's help her!" gives two. Each sentence is said
+    in one go, as a reader would say it, and only then cut, so that each phrase keeps the voice's own flow. Each take
+    of the same words sounds a little different; the same take always sounds the same."""
     import onnxruntime  # pylint: disable=import-outside-toplevel
     from piper import PiperVoice, SynthesisConfig  # pylint: disable=import-outside-toplevel
 
@@ -105,12 +119,8 @@ def synthesise(name, words, slowness, take=0):
     # Each sentence by itself, since the synthesiser would run the words after a phoneme block into its sentence.
     for text in re.split(r"(?<=[!?.])\s+", words.strip()):
         for sentence in speaker.synthesize(spoken_as(text), settings, include_alignments=True):
-            # A comma is a little silence of its own, cut in its middle.
-            samples, cuts, at = sentence.audio_float_array, [], 0
-            for sound in sentence.phoneme_alignments or []:
-                if sound.phoneme == ",":
-                    cuts.append(at + sound.num_samples // 2)
-                at += sound.num_samples
+            samples = sentence.audio_float_array
+            cuts = breath_cuts((sound.phoneme, sound.num_samples) for sound in sentence.phoneme_alignments or [])
             phrases += [samples[start:end] for start, end in zip([0, *cuts], [*cuts, len(samples)])]
     return [audio.sox(["-t", "f32", "-r", str(speaker.config.sample_rate), "-c", "1", "-"],
                       data=numpy.asarray(phrase, numpy.float32).tobytes()) for phrase in phrases]
@@ -151,9 +161,11 @@ def say(speaker, words, pace, take=0):
 
 def called(clip):
     """A call leaps up at once and falls away, where a word read out would stay level."""
-    # Raised as a whole, so that its first sound is not smeared by a bend, and bent down after it.
-    raised_clip = audio.processed(clip, "pitch", str(CALL_LEAP))
-    return audio.bent(raised_clip, [(CALL_START, -CALL_LEAP, audio.seconds(clip) - CALL_START - 0.01)])
+    # The leap starts with the voice: what comes before it, such as the "t" of "Two!", has no pitch to raise, and
+    # raising or bending it would only smear it. SoX's pitch effect would blur the whole word, so it is only bent.
+    voiced = [i for i, pitch in enumerate(audio.pitches(clip)) if pitch]
+    onset = voiced[0] / 100 if voiced else 0.0
+    return audio.bent(clip, [(onset, CALL_LEAP, CALL_RISE), (0.0, -CALL_LEAP, audio.seconds(clip) - onset - 2 * CALL_RISE)])
 
 
 def cried(clip):
@@ -210,14 +222,15 @@ def paused(clips, pauses, words, limit):
     return [low + share * (high - low) for low, high in pauses]
 
 
-def line(speaker, words, limit):
-    """Speaks at a small child's pace, or as much faster as the time limit needs."""
+def line(speaker, words, limit, take=0):
+    """Speaks at a small child's pace, or as much faster as the time limit needs. Another take says the same words a
+    little differently, for a line that the first take says unclearly."""
     if called_out(words):
-        return called_line(speaker, words, limit)
+        return called_line(speaker, words, limit, take)
     between = breaths(words)
     pace = VOICE_PACE
     while True:
-        clips = spoken(speaker, words, pace)
+        clips = spoken(speaker, words, pace, take)
         if len(clips) != len(between) + 1:
             raise ValueError(f'the voice says "{words}" in {len(clips)} breaths, where its marks ask for '
                              f'{len(between) + 1}')
@@ -232,7 +245,7 @@ def line(speaker, words, limit):
     # instead, but no slower than the voice stays clear.
     while not between and len(words.split()) < SHORT_LINE and words_a_second(words, clips[0]) > CHILD_PACE:
         pace -= PACE_STEP
-        slower = spoken(speaker, words, pace) if pace >= SLOWEST_PACE - 1e-9 else None
+        slower = spoken(speaker, words, pace, take) if pace >= SLOWEST_PACE - 1e-9 else None
         if not slower or limit is not None and audio.seconds(slower[0]) > limit:
             break
         clips, pauses = slower, []
@@ -243,12 +256,12 @@ def line(speaker, words, limit):
     return audio.faded(audio.mixed(placed), 0.004, 0.015)
 
 
-def called_line(speaker, words, limit):
+def called_line(speaker, words, limit, take=0):
     """A one-word call, or from a child a cry, hurried only if its limit needs it."""
     cry = VOICES[speaker][1] > 1
     pace = VOICE_PACE
     while True:
-        clip = say(speaker, words, pace / (CRY_SLOWNESS if cry else 1))
+        clip = say(speaker, words, pace / (CRY_SLOWNESS if cry else 1), take)
         if limit is None or audio.seconds(clip) <= limit:
             break
         pace += PACE_STEP
