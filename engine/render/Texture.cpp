@@ -129,7 +129,9 @@ Texture::Texture(std::shared_ptr<Prepared<Decoded>> decoding, int width, int hei
     unsent().push_back(this);
 }
 
-Texture::~Texture() { std::erase(unsent(), this); }
+Texture::~Texture() { unsend(); }
+
+void Texture::unsend() { std::erase(unsent(), this); }
 
 Ref<Texture> Texture::load(const std::string& file) {
     if (file.empty()) return nullptr;
@@ -194,7 +196,7 @@ void Texture::measureRawInk(int firstRow, int endRow) {
 
 bool Texture::setPixels(const void* pixels, PixelFormat format, int width, int height) {
     if (!pixels || bytesPerPixel(format) == 0 || width <= 0 || height <= 0) return false;
-    std::erase(unsent(), this);
+    unsend();
     decoding_ = nullptr;
     format_ = format, width_ = width, height_ = height;
     image_ = {};
@@ -238,7 +240,7 @@ void Texture::upload() {
         rawPixels_.empty() ? static_cast<const void*>(image_.pixels.data()) : rawPixels_.data();
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(layout.format), width_, height_, 0, layout.format, layout.type,
                  pixels);
-    std::erase(unsent(), this);
+    unsend();
 }
 
 void Texture::bind() {

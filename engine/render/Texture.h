@@ -34,6 +34,9 @@ public:
     /// Sends decoded pictures that have not been drawn yet to the GPU, for about this long, so that the frame
     /// that first shows them need not. A scene's pictures then travel while a transition hides it.
     static void sendAhead(double milliseconds);
+    /// Leaves this picture off the GPU until it is first drawn: for one that a screen may never show, which
+    /// would otherwise be held twice.
+    void sendWhenDrawn() { unsend(); }
     /// Sends every picture that has not been drawn yet to the GPU at once, waiting for its decode: for a
     /// measurement that must not find them half done.
     static void sendAll();
@@ -76,6 +79,7 @@ private:
     }
     void adoptDecoded() const;
     void upload();
+    void unsend();
     void measureRawInk(int firstRow, int endRow);
 
     std::string name_;

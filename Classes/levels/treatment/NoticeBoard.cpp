@@ -22,7 +22,7 @@ NoticeBoard::NoticeBoard(const std::string& closeButton, Vec2 closeButtonAt)
       closeButton_(addCloseButton(closeButton, closeButtonAt)),
       page_(addChild(make<Node>())) {
     // The board is built with the level, and opens with fewer rows.
-    decodeAhead(this, {kPanels[0], kPanels[1]});
+    decodeAhead(this, {kPanels[0], kPanels[1]}, Showing::Maybe);
 }
 
 void NoticeBoard::list(std::span<const ToolPicture> tools) {

@@ -70,7 +70,7 @@ RewardBoard::RewardBoard()
     createFoot();
     fitCards(int(std::size(kPanels)));
     // The board is built with the level, and opens with fewer rows.
-    decodeAhead(this, {kPanels[0], kPanels[1]});
+    decodeAhead(this, {kPanels[0], kPanels[1]}, Showing::Maybe);
 }
 
 void RewardBoard::createFoot() {

@@ -13,10 +13,15 @@ public:
 
 }  // namespace
 
-void decodeAhead(Node* holder, const std::vector<std::string>& pictures) {
+void decodeAhead(Node* holder, const std::vector<std::string>& pictures, Showing showing) {
     const Ref<PicturesAhead> ahead = make<PicturesAhead>();
     ahead->setVisible(false);
-    for (const std::string& picture : pictures) ahead->pictures.push_back(Texture::load(picture));
+    for (const std::string& picture : pictures) {
+        const Ref<Texture> texture = Texture::load(picture);
+        if (!texture) continue;
+        if (showing == Showing::Maybe) texture->sendWhenDrawn();
+        ahead->pictures.push_back(texture);
+    }
     holder->addChild(ahead);
 }
 

@@ -9,7 +9,15 @@
 
 namespace mira {
 
+enum class Showing {
+    /// The screen shows them sooner or later: they go to the GPU ahead too, while nothing else needs it.
+    Surely,
+    /// Only a player's choice shows them, such as a popup's: they go to the GPU when first drawn, so that
+    /// a screen that never shows them doesn't hold them twice.
+    Maybe,
+};
+
 /// Holds the pictures for as long as `holder` lives.
-void decodeAhead(Node* holder, const std::vector<std::string>& pictures);
+void decodeAhead(Node* holder, const std::vector<std::string>& pictures, Showing showing = Showing::Surely);
 
 }  // namespace mira
