@@ -24,10 +24,10 @@ Image photograph(Scene& scene) {
 constexpr float kUnseenSeconds = 0.2f;
 
 /// `enter` runs when the card pops up, and says whether it may.
-void flyAway(PhotoCard& card, std::function<bool()> enter) {
+void flyAway(PhotoCard& card, std::function<bool(PhotoCard&)> enter) {
     card.setScale(0);
     card.runAction(sequence(wait(kUnseenSeconds), call([&card, enter = std::move(enter)] {
-                                if (!enter()) return card.removeFromParent();
+                                if (!enter(card)) return card.removeFromParent();
                                 audio().playEffect("Camera Click.mp3");
                             }),
                             easeBounceInOut(scaleTo(0.2f, 1)), wait(0.5f),
@@ -43,17 +43,26 @@ void AlbumView::CapturePhoto() {
     scene.runAction(after(1.4f, [] { dispatcher().setEnabled(true); }));
 
     // The picture is written on a worker, so that no frame waits for it, and the photo is entered only once
-    // it is on disk: the album never lists a photo that isn't there.
-    Image picture = photograph(scene);
+    // it is on disk: the album never lists a photo that isn't there. The worker hands the picture back for
+    // the card, which shows it only once it pops up, so that the frame of the tap needn't copy it.
+    struct Saved {
+        Image picture;
+        bool isSaved = false;
+    };
     const std::string name = photos::fileName(photos::count() + 1);
-    const auto saving = Prepared<bool>::start(
-        [picture, path = files().writableFolder() + name] { return picture.savePng(path); });
-    const Ref<Texture> photo = make<Texture>(std::move(picture), name);
-    flyAway(*scene.addChild(make<PhotoCard>(photo, getDate()), 1000, kFlyingCardTag), [saving] {
-        if (!saving->get()) return false;
-        getImageName();
-        return true;
-    });
+    const auto saving = Prepared<Saved>::start(
+        [picture = photograph(scene), path = files().writableFolder() + name]() mutable {
+            const bool isSaved = picture.savePng(path);
+            return Saved{std::move(picture), isSaved};
+        });
+    flyAway(*scene.addChild(make<PhotoCard>(nullptr, getDate()), 1000, kFlyingCardTag),
+            [saving, name](PhotoCard& card) {
+                Saved& saved = saving->get();
+                if (!saved.isSaved) return false;
+                card.setPhoto(make<Texture>(std::move(saved.picture), name));
+                getImageName();
+                return true;
+            });
 }
 
 std::string AlbumView::getImageName() { return photos::fileName(photos::recordNext(getDate())); }
