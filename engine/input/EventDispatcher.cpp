@@ -48,14 +48,19 @@ void EventDispatcher::deliver(Node* scene) {
 }
 
 void EventDispatcher::deliver(const Event& event, Node* scene) {
+    if (event.kind == Kind::Down || event.kind == Kind::Move || event.kind == Kind::Up) ++touchEvents_;
     switch (event.kind) {
-        case Kind::Down: finger_ = event.point; return beginTouch(scene);
+        case Kind::Down:
+            finger_ = event.point;
+            isFingerDown_ = true;
+            return beginTouch(scene);
         case Kind::Move:
             finger_ = event.point;
             if (scene) tellTouchers(touchers_, &Layer::onTouchMoved);
             return;
         case Kind::Up:
             finger_ = event.point;
+            isFingerDown_ = false;
             if (scene) tellTouchers(touchers_, &Layer::onTouchEnded);
             return touchers_.clear();
         case Kind::BackKey:
@@ -92,6 +97,7 @@ void EventDispatcher::tellTouchers(const std::vector<Ref<Layer>>& layers,
 void EventDispatcher::clear() {
     queue_.clear();
     touchers_.clear();
+    isFingerDown_ = false;
 }
 
 }  // namespace engine

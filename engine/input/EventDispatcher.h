@@ -17,6 +17,10 @@ public:
     bool isAccelerometerEnabled() const { return isAccelerometerEnabled_; }
     /// Where the latest touch event happened, in window units.
     Vec2 finger() const { return finger_; }
+    /// Between a touch's start and its end, heard or not.
+    bool isFingerDown() const { return isFingerDown_; }
+    /// How many touch events have come in, heard or not: a count that changes whenever the player acts.
+    uint64_t touchEvents() const { return touchEvents_; }
 
     // For hosts. Points are in window units.
 
@@ -49,6 +53,8 @@ private:
     std::deque<Event> queue_;
     std::vector<Ref<Layer>> touchers_;
     Vec2 finger_;
+    bool isFingerDown_ = false;
+    uint64_t touchEvents_ = 0;
     bool isEnabled_ = true;
     bool isAccelerometerEnabled_ = false;
 };

@@ -1,9 +1,11 @@
 // The services that every screen leans on.
 #include <climits>
 
+#include "engine/core/Journal.h"
 #include "shell/AndroidJNI.h"
 #include "shell/HintAnimation.h"
 #include "shell/ParticleSetup.h"
+#include "shell/Reminder.h"
 #include "shell/RoundFadeTransition.h"
 #include "support/OnStage.h"
 
@@ -143,6 +145,59 @@ TEST_F(Shell, TheArrowComesAfterItsDelayBobsAndCanBeCalledOff) {
     hints->HideArrowHint();
     run(1);
     EXPECT_EQ(arrow->position(), (Vec2{10000, 10000}));
+}
+
+TEST_F(Shell, AWantsCueComesBackAfterEachStillnessAndItsLineOnceWhateverIsTouched) {
+    journal().open();
+    const Ref<Node> level = scene->addChild(make<Node>());
+    int cues = 0;
+    remind(*level, {.cue = [&] { ++cues; }, .line = "Oh ice bag.mp3"});
+
+    run(Reminder::kCueSeconds - 0.1f);
+    EXPECT_EQ(cues, 0);
+    run(0.2f);
+    EXPECT_EQ(cues, 1) << "still for as long as a cue waits";
+    run(Reminder::kCueSeconds);
+    EXPECT_EQ(cues, 2) << "and again, in case a touch had ended it";
+
+    // A touch that finishes nothing starts the stillness again; a finger held down is not still.
+    dispatcher().touchDown({10, 10});
+    run(Reminder::kCueSeconds * 2);
+    EXPECT_EQ(cues, 2);
+    dispatcher().touchUp({10, 10});
+    run(Reminder::kCueSeconds + 0.1f);
+    EXPECT_EQ(cues, 3);
+
+    // Nor does it count while input is off.
+    dispatcher().setEnabled(false);
+    run(Reminder::kLineSeconds);
+    EXPECT_EQ(cues, 3);
+    EXPECT_THAT(journal().takePage().sounds, IsEmpty());
+    dispatcher().setEnabled(true);
+    run(Reminder::kLineSeconds + 0.1f);
+    EXPECT_EQ(cues, 6);
+    run(Reminder::kLineSeconds * 2);
+    EXPECT_THAT(journal().takePage().sounds, ElementsAre("Oh ice bag.mp3"))
+        << "once a stillness, never nagging";
+}
+
+TEST_F(Shell, TheNewestWantIsRemindedOfAndTheOlderOnceTheNewerIsDoneOrGone) {
+    const Ref<Node> level = scene->addChild(make<Node>());
+    const Ref<Node> board = scene->addChild(make<Node>());
+    std::vector<std::string> cued;
+    remind(*level, {.cue = [&] { cued.push_back("tool"); }});
+    remind(*board, {.cue = [&] { cued.push_back("OK"); }});
+    // The level moves on under the board, and keeps its place below it.
+    remind(*level, {.cue = [&] { cued.push_back("next tool"); }});
+    run(Reminder::kCueSeconds + 0.1f);
+    forget(*board);
+    run(Reminder::kCueSeconds + 0.1f);
+    remind(*board, {.cue = [&] { cued.push_back("OK"); }});
+    board->removeFromParent();
+    run(Reminder::kCueSeconds + 0.1f);
+    forget(*level);
+    run(Reminder::kCueSeconds * 3);
+    EXPECT_THAT(cued, ElementsAre("OK", "next tool", "next tool"));
 }
 
 TEST_F(Shell, ASecondBurstAskedForMeanwhileTakesTheFirstOnesTime) {

@@ -1,0 +1,100 @@
+#include "shell/Reminder.h"
+
+namespace mira {
+namespace {
+
+constexpr int kReminderTag = 7700;
+
+Node& rootOf(Node& node) {
+    Node* root = &node;
+    while (root->parent()) root = root->parent();
+    return *root;
+}
+
+}  // namespace
+
+Reminder* Reminder::of(Node& node) {
+    auto* scene = dynamic_cast<Scene*>(&rootOf(node));
+    if (!scene) return nullptr;
+    if (auto* reminder = scene->childByTag<Reminder>(kReminderTag)) return reminder;
+    Ref<Reminder> reminder = make<Reminder>();
+    scene->addChild(reminder, 0, kReminderTag);
+    return reminder.get();
+}
+
+void Reminder::want(Node& owner, Want want) {
+    const auto same =
+        std::ranges::find(entries_, &owner, [](const Entry& entry) { return entry.owner.get(); });
+    if (same != entries_.end()) {
+        // An owner keeps its place: a level that moves on to its next step under an open board stays below
+        // it.
+        same->want = std::move(want);
+    } else {
+        entries_.push_back({Ref<Node>(&owner), std::move(want)});
+    }
+    restart();
+}
+
+void Reminder::forget(const Node& owner) {
+    std::erase_if(entries_, [&](const Entry& entry) { return entry.owner.get() == &owner; });
+    restart();
+}
+
+bool Reminder::isWanting(const Node& owner) const {
+    return std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.owner.get() == &owner; });
+}
+
+void Reminder::onEnter() {
+    scheduleUpdate();
+    restart();
+}
+
+// Covered, the scene's owners rest; gone, they go with it.
+void Reminder::onExit() { restart(); }
+
+void Reminder::restart() {
+    still_ = 0;
+    cues_ = 0;
+    hasSpoken_ = false;
+    touchEvents_ = dispatcher().touchEvents();
+}
+
+Reminder::Entry* Reminder::newest() {
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.owner->isOnStage(); });
+    return entries_.empty() ? nullptr : &entries_.back();
+}
+
+void Reminder::update() {
+    const EventDispatcher& input = dispatcher();
+    const bool isStill = input.isEnabled() && !input.isFingerDown() && input.touchEvents() == touchEvents_ &&
+                         !director().isInTransition();
+    Entry* entry = newest();
+    if (!isStill || !entry) return restart();
+
+    still_ += kStepSeconds;
+    if (still_ >= kCueSeconds * float(cues_ + 1)) {
+        ++cues_;
+        if (entry->want.cue) entry->want.cue();
+    }
+    if (still_ >= kLineSeconds && !hasSpoken_) {
+        hasSpoken_ = true;
+        if (!entry->want.line.empty()) {
+            audio().stopEffect(line_);
+            line_ = audio().playEffect(entry->want.line);
+        }
+    }
+}
+
+void remind(Node& owner, Want want) {
+    if (Reminder* reminder = Reminder::of(owner)) reminder->want(owner, std::move(want));
+}
+
+void forget(Node& owner) {
+    if (Reminder* reminder = Reminder::of(owner)) reminder->forget(owner);
+}
+
+Want pulseOf(Node& thing, std::string line) {
+    return {.cue = [node = Ref<Node>(&thing)] { ScaleInOutEffect(node.get(), 0); }, .line = std::move(line)};
+}
+
+}  // namespace mira
