@@ -68,6 +68,10 @@ void HintAnimation::ShowTapHintArrow(Vec2 position, float rotation, float delay)
 
 void HintAnimation::HideArrowHint() { park(arrow_); }
 
+Want HintAnimation::arrowWant(Vec2 position, float rotation, Bounce direction, std::string line) {
+    return {.cue = [=, this] { ShowArrowHint(position, rotation, 0, direction); }, .line = std::move(line)};
+}
+
 // The ring
 
 void HintAnimation::RoundHint(Vec2 position, float delay) { pulseRing(position, delay, 1, 0.3f, 0.8f); }

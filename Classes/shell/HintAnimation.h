@@ -1,6 +1,7 @@
 // The layer that shows a child what to do next: a bouncing arrow, a pulsing ring, a pointing hand.
 #pragma once
 
+#include "shell/Reminder.h"
 #include "shell/Screen.h"
 
 namespace mira {
@@ -17,6 +18,8 @@ public:
     void ShowArrowHint(Vec2 position, float rotation, float delay, Bounce direction);
     void ShowTapHintArrow(Vec2 position, float rotation, float delay);
     void HideArrowHint();
+    /// The want of a tool to be brought to where the arrow points: the arrow shows again at once.
+    Want arrowWant(Vec2 position, float rotation, Bounce direction, std::string line = {});
 
     void RoundHint(Vec2 position, float delay);
     void RoundHint_small(Vec2 position, float delay);

@@ -70,6 +70,14 @@ bool TreatmentScreen::isPopupInTheWay() const {
            skipQuestion_->isOpen() || skipQuestion_->isBusy();
 }
 
+void TreatmentScreen::remindOfStep(Want want) {
+    if (want.cue)
+        want.cue = [this, cue = std::move(want.cue)] {
+            if (!isPopupInTheWay()) cue();
+        };
+    remind(*this, std::move(want));
+}
+
 // Touches and the back key.
 
 bool TreatmentScreen::onTouchBegan(Vec2 finger) {
