@@ -87,6 +87,8 @@ protected:
     virtual void touchTrayTool(Vec2 finger);
     /// The step's tool is let go before its work is done. By default it flies home.
     virtual void dropTool();
+    /// What the first step wants, once the scene is on stage. By default its tool, with the opening line.
+    virtual void remindOfFirstStep() { remindOfTrayTool(plan_.openingLine); }
 
     // The tool cycle.
 
@@ -120,6 +122,14 @@ protected:
     /// Makes all tools vanish for good.
     void clearTools();
 
+    // What the step wants next, brought back when the child has been still.
+
+    /// The step's tool, to be taken from its tray: it pulses again, as its step has it or else with the
+    /// shared pulse, whenever it lies there still.
+    void remindOfTrayTool(const char* line);
+    /// A tool laid where it works, or a thing to touch there: the arrow shows again where it points.
+    void remindOfArrow(Vec2 arrow, float rotation, Bounce bounce, const char* line);
+
     /// Counts one more tool as finished, for the reward board now and for the notice board after the delay,
     /// if there is one.
     void countFinishedTool(std::optional<float> noticeDelay = 0);
@@ -139,7 +149,9 @@ protected:
 
     /// The box of a hit spot at this place and scale.
     Rect hitSpot(Vec2 position, float size);
-    void pointAt(Vec2 arrow, float rotation = kPointsRight, Bounce bounce = Bounce::DownLeft);
+    void pointAt(Vec2 arrow, float rotation = kPointsRight, Bounce bounce = Bounce::DownLeft,
+                 float delay = 0);
+    void hideArrow();
     /// Cuts off the last instruction and says this one after the delay.
     void instruct(const char* line, float delay);
     void playLater(float delay, const char* file, float seconds);
@@ -158,6 +170,7 @@ private:
     };
 
     void layTable();
+    void cueTrayTool();
     void Start_Vocal() override { audio().playEffect(plan_.openingLine); }
     void PlayVocal() { voice_.say(nextLine_); }
     void NoticeBoardAction() { tickNotice(finishedTools_ - 1, 0.1f); }
@@ -173,6 +186,8 @@ private:
     Ref<SoundGate> toolSounds_;
     Voice voice_;
     const char* nextLine_ = "";
+    /// Where the hint arrow points, while it shows.
+    std::optional<Vec2> arrowAt_;
     size_t step_ = 0;
     int finishedTools_ = 0;
     bool isDragging_ = false;

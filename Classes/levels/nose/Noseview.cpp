@@ -65,6 +65,8 @@ constexpr const char* kHiddenSlots[] = {"Googles-1",
                                         "Pimpl_View"};
 
 constexpr Vec2 kGlassesOnFace{378, 655};
+/// The arrow points at her left lens.
+constexpr Vec2 kBesideTheGlasses{209, 658};
 /// Both lenses, and the arrow beside them.
 constexpr Rect kGlassesTarget{150, 585, 390, 140};
 constexpr int kLastPlungerPicture = 5;
@@ -81,6 +83,8 @@ constexpr Vec2 kLampShining{530, 556};
 constexpr Vec2 kLampAnchor{180.0f / 870, 0.5f};
 constexpr Vec2 kLampLight{63, 132};
 
+constexpr const char* kLampLine = "Drag the light.mp3";
+
 /// The last scene's board shows these coins; they are paid here, where the bar stays in view.
 constexpr int kClosingCoins = 120;
 constexpr float kFarewellSeconds = 3;
@@ -96,7 +100,7 @@ void Noseview::Create_PlayArea() {
     // She wears the skeleton's glasses; this pair takes over when they come off.
     trayTool().setPosition(kGlassesOnFace);
     trayTool().setVisible(false);
-    hints().ShowArrowHint({209, 658}, kPointsRight, 1, Bounce::DownLeft);
+    pointAt(kBesideTheGlasses, kPointsRight, Bounce::DownLeft, 1);
 
     lamp_ = createSprite(this, "Noseview_Lamp.png", kLampWaiting - kLampSlide, 6);
     lamp_->setAnchor(kLampAnchor);
@@ -105,6 +109,18 @@ void Noseview::Create_PlayArea() {
     towel_->setVisible(false);
 
     scheduleUpdate();
+}
+
+void Noseview::remindOfFirstStep() {
+    remindOfArrow(kBesideTheGlasses, kPointsRight, Bounce::DownLeft, kPlan.openingLine);
+}
+
+void Noseview::remindOfLamp() {
+    remindOfStep({.cue =
+                      [this] {
+                          if (lampState_ == Lamp::Waiting && !lamp_->hasActions()) pulse(lamp_, 0.5f);
+                      },
+                  .line = kLampLine});
 }
 
 // Mira.
@@ -188,7 +204,8 @@ void Noseview::releaseScene() {
 void Noseview::takeOffGlasses() {
     Tap_Sound();
     HideSlot(girl_, "Googles");
-    hints().HideArrowHint();
+    stepDone();
+    hideArrow();
     voice().say("Good job.mp3");
     trayTool().setVisible(true);
     trayTool().runAction(
@@ -225,8 +242,9 @@ void Noseview::takeXRay() {
 void Noseview::placeInjection() {
     plunger_ = 1;
     dragTool().runAction(sequence(moveTo(0.2f, {205, 644}), moveTo(1, {222, 644})));
-    hints().HideArrowHint();
-    hints().ShowArrowHint(kPlungerHint, kPointsDown, 1.2f, Bounce::Up);
+    hideArrow();
+    pointAt(kPlungerHint, kPointsDown, Bounce::Up, 1.2f);
+    remindOfArrow(kPlungerHint, kPointsDown, Bounce::Up, kSteps[size_t(Step::Injection)].voice);
     playLater(2, "Be careful.mp3", 1.02f);
     CommonToolDone();
     react("Cry");
@@ -255,14 +273,15 @@ void Noseview::layCloth() {
     dragTool().setPosition(kParked);
     towel_->setVisible(true);
     audio().playEffect("Cloth put on nose.mp3");
-    hints().HideArrowHint();
+    hideArrow();
     bursts().ResetParticle(false, kNose, 0.1f);
     countFinishedTool(0.1f);
     CommonToolDone();
 
     lampState_ = Lamp::Waiting;
     pulse(lamp_, 0.5f);
-    instruct("Drag the light.mp3", 0.1f);
+    instruct(kLampLine, 0.1f);
+    remindOfLamp();
 }
 
 void Noseview::pickUpLamp(Vec2 finger) {
@@ -294,7 +313,8 @@ void Noseview::Redirect() {
     idle_->stop();
     crying_.stop();
     clearTools();
-    hints().HideArrowHint();
+    stepDone();
+    hideArrow();
     for (Node* leftover : std::initializer_list<Node*>{lamp_, towel_, &rewardBoard()}) {
         leftover->stopAllActions();
         leftover->setScale(0);

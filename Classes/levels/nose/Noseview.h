@@ -22,6 +22,9 @@ private:
     void react(const char* animation);
     void calmDown();
 
+    void remindOfFirstStep() override;
+    /// The lamp, waiting beside her to be taken, pulses.
+    void remindOfLamp();
     void ToolEntry() override;
     void touchScene(Vec2 finger) override;
     void useTool(const Rect& reach) override;

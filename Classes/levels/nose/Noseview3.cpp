@@ -118,8 +118,11 @@ void Noseview3::gripBone() {
     dragTool().setPosition(kParked);
     frontArm_->setVisible(true);
     backArm_->setVisible(true);
-    pointAt({374, 510});
+    // At the loose piece, to be slid up.
+    constexpr Vec2 kBesideThePiece{374, 510};
+    pointAt(kBesideThePiece);
     CommonToolDone();
+    remindOfArrow(kBesideThePiece, kPointsRight, Bounce::DownLeft, kPlan.openingLine);
 }
 
 void Noseview3::pushBone(float rise) {

@@ -11,8 +11,13 @@ public:
     /// Add it to the scene as a child. `healed`, if given, fades away with the blob.
     Ointment(Vec2 blob, Vec2 hand, Ref<Sprite> healed = nullptr);
 
+    /// What the hand asks for, said as it shows.
+    static constexpr const char* kLine = "Rub it properly.mp3";
+
     /// Lays the tube at `position`, from where it squeezes and then fades.
     void squeezeFrom(Sprite& tube, Vec2 position);
+    /// The hand, while it waits to be rubbed, pulses as well as it sways, until a finger is on it.
+    void cue();
 
     /// Rubbing starts with a touch on the hand, and goes on wherever the finger moves.
     void touch(Vec2 finger);

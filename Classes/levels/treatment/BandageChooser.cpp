@@ -39,11 +39,25 @@ void BandageChooser::close(float delay, float seconds) {
     }
 }
 
+void BandageChooser::cue() {
+    if (scale() != 1 || hasActions()) return;
+    for (int i = page_ * kPerPage; i < (page_ + 1) * kPerPage; ++i) ScaleInOutEffect(designs_[i], 0);
+}
+
+void BandageChooser::calmDesigns() {
+    for (const Ref<Sprite>& design : designs_) {
+        if (!design->actionByTag(kPulseTag)) continue;
+        design->stopActionByTag(kPulseTag);
+        design->setScale(1);
+    }
+}
+
 std::optional<BandageChooser::Choice> BandageChooser::touch(Vec2 finger) {
     if (scale() != 1 || hasActions()) return std::nullopt;
     for (int i = page_ * kPerPage; i < (page_ + 1) * kPerPage; ++i) {
         Sprite& design = *designs_[i];
         if (!design.boundingBox().contains(finger)) continue;
+        calmDesigns();
         audio().playEffect(look_.choiceSound);
         if (look_.pulsesChoice) design.runAction(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1)));
         return Choice{i + 1, design.position()};
@@ -67,6 +81,7 @@ bool BandageChooser::press(Sprite& button, Vec2 finger) {
 }
 
 void BandageChooser::showPage(int page) {
+    calmDesigns();
     page_ = page;
     for (int i = 0; i < kDesigns; ++i) designs_[i]->setVisible(i / kPerPage == page);
     offer(*previousButton_, page > 0);

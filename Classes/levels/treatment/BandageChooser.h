@@ -49,6 +49,8 @@ public:
     /// Without a delay and a time, at once.
     void close(float delay = 0, float seconds = 0);
     bool isOpen() const { return scale() > 0; }
+    /// The designs of the page pulse, once the panel is fully open, until one is chosen or the page turns.
+    void cue();
 
     /// A touch on a button turns the page; one on a design chooses it. Nothing answers until the panel is
     /// fully open.
@@ -62,6 +64,7 @@ private:
     bool press(Sprite& button, Vec2 finger);
     void showPage(int page);
     void offer(Sprite& button, bool isUseful);
+    void calmDesigns();
 
     const BandageChooserLook& look_;
     std::array<Ref<Sprite>, kDesigns> designs_;
