@@ -94,18 +94,18 @@ public:
     /// Looks once more, a tenth of a second after the last look.
     void look() {
         player_.wait(kLookSeconds);
-        std::map<std::string, float> widths;
+        std::map<std::string, Rect> boxes;
         for (const SeenNode& node : player_.driver().nodes()) {
             // A counter's label grows with its number, but it is no thing to touch.
             const bool isPicture = node.kind == SeenNode::Kind::Image;
             const bool isSmall = std::max(node.box.width, node.box.height) < kLargestThing;
             if (isPicture && isSmall && node.opacity > 0 && kWindow.intersects(node.box) &&
                 !ignored_.contains(node.name))
-                widths[node.name] = node.box.width;
+                boxes[node.name] = node.box;
         }
-        for (const auto& [name, width] : widths) history_[name].push_back(width);
-        for (auto& [name, widths] : history_) {
-            if (widths.size() > kPulseLooks) widths.erase(widths.begin());
+        for (const auto& [name, box] : boxes) history_[name].push_back(box);
+        for (auto& [name, boxes] : history_) {
+            if (boxes.size() > kPulseLooks) boxes.erase(boxes.begin());
         }
         ++looks_;
     }
@@ -121,16 +121,17 @@ public:
         return std::nullopt;
     }
 
-    /// A small picture whose size swings to and fro.
+    /// A small picture that grows or shrinks where it stands. What was touched a moment ago may still give
+    /// way under the finger, which is no cue.
     std::optional<std::string> whatPulses() const {
-        for (const auto& [name, widths] : history_) {
-            if (widths.size() < kPulseLooks) continue;
-            int turns = 0;
-            for (size_t i = 2; i < widths.size(); ++i) {
-                const float before = widths[i - 1] - widths[i - 2], after = widths[i] - widths[i - 1];
-                if (before * after < 0 && std::abs(before - after) > kSwing) ++turns;
-            }
-            if (turns >= 3) return name;
+        if (looks_ < kPressLooks) return std::nullopt;
+        for (const auto& [name, boxes] : history_) {
+            if (boxes.size() < kPulseLooks) continue;
+            const auto [narrowest, widest] = std::ranges::minmax(boxes, {}, &Rect::width);
+            const bool stays = std::ranges::all_of(boxes, [&](const Rect& box) {
+                return distance(box.centre(), boxes.front().centre()) < kSway;
+            });
+            if (stays && widest.width - narrowest.width > kSwing) return name;
         }
         return std::nullopt;
     }
@@ -139,16 +140,18 @@ public:
 
 private:
     static constexpr double kLookSeconds = 0.1;
-    /// A pulse of half a second each way turns three times in this many looks; a press effect, which
-    /// swells, shrinks and settles, turns only twice.
-    static constexpr size_t kPulseLooks = 24;
-    static constexpr float kSwing = 1;
+    /// A pulse swells by a tenth in half a second: in this many looks it has grown by kSwing.
+    static constexpr size_t kPulseLooks = 4;
+    static constexpr float kSwing = 2;
+    static constexpr float kSway = 1.5f;
+    /// A press effect is over by then.
+    static constexpr int kPressLooks = 6;
     static constexpr float kLargestThing = 500;
     static constexpr Rect kWindow{0, 0, 768, 1024};
 
     Player& player_;
     std::set<std::string> ignored_;
-    std::map<std::string, std::vector<float>> history_;
+    std::map<std::string, std::vector<Rect>> history_;
     int looks_ = 0;
 };
 
@@ -185,8 +188,10 @@ std::optional<Thing> thingToTouch(Player& player) {
 
 void fumble(Player& player, Fumble how, Vec2 thing) {
     if (how == Fumble::Tap) return player.tap(thing);
-    // Along the tray, towards the middle: let go short of wherever it was to go.
-    const float aside = thing.x < 384 ? 250.f : -250.f;
+    // Sideways, away from where the arrow points, if one does: let go short of wherever it was to go.
+    const std::vector<Vec2> tips = treatment::arrowTips(player);
+    const float from = tips.empty() ? 384 : tips.back().x;
+    const float aside = thing.x < from ? -250.f : 250.f;
     player.press(thing);
     player.slideTo(thing + Vec2{aside, 0}, 0.3f);
     player.release();
