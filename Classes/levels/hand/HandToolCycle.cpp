@@ -206,6 +206,7 @@ const char* phase2_Handview::lineOfTask() const {
 void phase2_Handview::cueTask() {
     switch (task_) {
         case Task::None:
+            if (offeredTool_ == Tool::None) return;
             panel_action(panel_.icon(offeredTool_));
             if (offeredTool_ == Tool::Bottle) panel_action(panel_.bottleCap());
             return;
