@@ -1,6 +1,7 @@
 #include "levels/nose/Noseview.h"
 
 #include "levels/nose/Noseview2.h"
+#include "levels/treatment/SkeletonSprite.h"
 #include "menus/LevelScreen.h"
 #include "menus/Travel.h"
 
@@ -81,6 +82,11 @@ constexpr Vec2 kLampShining{627, 565};
 constexpr Vec2 kLampAnchor{180.0f / 870, 0.5f};
 constexpr Vec2 kLampLight{-2, 150};
 
+/// Where the last scene's plasters lie on her nose, from its bruise, top first: from between her eyes down to
+/// the tip of her nose, as on her close-up there, which draws her nose longer.
+constexpr Vec2 kPlastersOnNose[] = {{-1, 44}, {-1, 17}, {-1, -10}};
+constexpr float kPlasterScale = 0.4f;
+
 /// The last scene's board shows these coins; they are paid here, where the bar stays in view.
 constexpr int kClosingCoins = 120;
 constexpr float kFarewellSeconds = 3;
@@ -90,6 +96,7 @@ constexpr float kFarewellSeconds = 3;
 Noseview::Noseview() : Creatable(kPlan) {}
 
 void Noseview::Create_PlayArea() {
+    nosePlasters.clear();
     createSprite(this, "Noseview_Chair.png", 375, 366, 1);
     createGirl();
 
@@ -127,6 +134,19 @@ void Noseview::react(const char* animation) {
     // Calming down starts the idling, and nothing else may while she reacts.
     unschedule(&Noseview::start_animation);
     girl_->setAnimation(kGirlTrack, animation, true);
+}
+
+void Noseview::showTreated() {
+    HideSlot(girl_, "Googles");
+    if (Slot* bruise = girl_->findSlot(kBruise)) bruise->alpha = 0;
+    const size_t count = std::min(nosePlasters.size(), std::size(kPlastersOnNose));
+    for (size_t i = 0; i < count; ++i) {
+        const Ref<SkeletonSprite> plaster = SkeletonSprite::create(nosePlasters[i], girl_);
+        if (!plaster) continue;
+        plaster->AttachBone(kBruise, kPlastersOnNose[i].x, kPlastersOnNose[i].y);
+        plaster->CanUpdateScaling(false);
+        plaster->setScale(kPlasterScale);
+    }
 }
 
 void Noseview::calmDown() {
@@ -310,6 +330,7 @@ void Noseview::update() {
     Touch_Method(kFarewellSeconds);
     scheduleOnce(&Noseview::GotoLevel, kFarewellSeconds);
     bar().update_coin(kClosingCoins);
+    showTreated();
     girl_->setAnimation(kGirlTrack, "Laugh", false);
 }
 

@@ -248,6 +248,7 @@ void Noseview4::stickPlaster(const BandageChooser::Choice& choice) {
     const Vec2 place = kPlasterPlaces[plasters_++];
     const std::string picture = getFormatedString("Noseview4_inner_use%d.png", choice.design);
     createSprite(this, picture, choice.from, kOnNoseZ)->runAction(moveTo(kFlightSeconds, place));
+    nosePlasters.push_back(picture);
     bursts().ResetParticle(false, place, kFlightSeconds);
     Touch_Method(0.8f);
     if (plasters_ < std::size(kPlasterPlaces)) return;
