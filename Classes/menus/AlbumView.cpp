@@ -43,9 +43,9 @@ void AlbumView::CapturePhoto() {
     scene.runAction(after(1.4f, [] { dispatcher().setEnabled(true); }));
 
     // The picture is written on a worker, so that no frame waits for it, and the photo is entered only once
-    // it is on disk: the album never lists a photo that isn't there. That is when its card pops up, or before,
-    // should the game go to the background or quit. The worker hands the picture back for the card, which
-    // shows it only once it pops up, so that the frame of the tap needn't copy it.
+    // it is on disk: the album never lists a photo that isn't there. That is when its card pops up, or
+    // before, should the game go to the background or quit. The worker hands the picture back for the card,
+    // which shows it only once it pops up, so that the frame of the tap needn't copy it.
     struct Saved {
         Image picture;
         bool isSaved = false;
