@@ -59,7 +59,7 @@ public:
 private:
     void serve(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
-        while (wake_.wait(lock, stop, [this] { return due_.has_value(); }) || due_) {
+        while (wake_.wait(lock, stop, [this] { return due_.has_value(); })) {
             const std::map<std::string, Value> values = *std::exchange(due_, std::nullopt);
             isWriting_ = true;
             lock.unlock();
