@@ -53,8 +53,9 @@ public:
     private:
         std::function<void()> complete_;
     };
-    /// `complete` sets the values and flushes. It runs once: when its owner completes it, or else when the
-    /// writes are finished, so that a game that goes to the background or quits keeps them.
+    /// `complete` sets the values and flushes. It runs once: when its owner completes it, or else in
+    /// finishWriting(), which the game calls as it goes to the background and the engine as it ends, so that
+    /// neither loses them.
     std::shared_ptr<Pending> expect(std::function<void()> complete);
 
 private:
