@@ -103,6 +103,8 @@ TEST_F(Album, APhotoTakenJustBeforeThePauseOrAQuitIsKeptOnce) {
     EXPECT_EQ(Settings(player.dataFolder()).getString("Album_Photo_1"), "Album_Photo_1.png");
     EXPECT_TRUE(Image::load(pathOf(1)));
     player.driver().foreground();
+    player.waitFor("Album_Photo_1.png");
+    player.snap("card after the pause");
     player.waitForInput();
     EXPECT_EQ(player.timesHeard("Camera Click.mp3"), 1);
     EXPECT_EQ(settings().getInt("NumberOfPhotos"), 1);
