@@ -71,6 +71,12 @@ void AlbumView::CapturePhoto() {
             });
 }
 
+std::string AlbumView::getImageName() {
+    const int number = photos::next();
+    photos::enter(number, getDate());
+    return photos::fileName(number);
+}
+
 std::string AlbumView::getDate() {
     const std::time_t now = std::time(nullptr);
     timeinfo = std::localtime(&now);
