@@ -49,12 +49,13 @@ public:
     /// Without a delay and a time, at once.
     void close(float delay = 0, float seconds = 0);
     bool isOpen() const { return scale() > 0; }
-    /// The designs of the page pulse, once the panel is fully open, until one is chosen or the page turns.
-    void cue();
 
     /// A touch on a button turns the page; one on a design chooses it. Nothing answers until the panel is
     /// fully open.
     std::optional<Choice> touch(Vec2 finger);
+    /// Draws the eye to the designs of the page: each pulses about its own size until one is chosen, the page
+    /// turns or the panel closes.
+    void beckon();
 
 private:
     static constexpr int kDesigns = 9;
@@ -63,8 +64,9 @@ private:
 
     bool press(Sprite& button, Vec2 finger);
     void showPage(int page);
-    void offer(Sprite& button, bool isUseful);
+    /// Ends the pulses of beckon().
     void calmDesigns();
+    void offer(Sprite& button, bool isUseful);
 
     const BandageChooserLook& look_;
     std::array<Ref<Sprite>, kDesigns> designs_;
