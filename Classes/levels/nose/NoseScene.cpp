@@ -109,7 +109,7 @@ void NoseScene::countFinishedTool(std::optional<float> noticeDelay) {
 
 void NoseScene::finishStep(Vec2 burst) {
     stepDone();
-    hideArrow();
+    hideHints();
     bursts().ResetParticle(false, burst, 0.1f);
     countFinishedTool();
     ToolExit();
@@ -118,7 +118,7 @@ void NoseScene::finishStep(Vec2 burst) {
 
 void NoseScene::finishStepAfter(float seconds) {
     stepDone();
-    hideArrow();
+    hideHints();
     bursts().ResetParticle(false, kNose, seconds);
     countFinishedTool(seconds);
     scheduleOnce(&NoseScene::ToolExit, seconds);
@@ -127,7 +127,7 @@ void NoseScene::finishStepAfter(float seconds) {
 
 void NoseScene::finishTreatment(float delay) {
     stepDone();
-    hideArrow();
+    hideHints();
     CommonToolDone();
     // The board takes over the lock, so that no touch slips in between.
     unschedule(&Screen::Touch_Enable);
@@ -157,14 +157,23 @@ void NoseScene::remindOfArrow(Vec2 arrow, float rotation, Bounce bounce, const c
                   .line = line});
 }
 
+void NoseScene::remindOfRing(Vec2 thing, const char* line) {
+    remindOfStep({.cue =
+                      [=, this] {
+                          if (ringAt_ == thing) return;
+                          ringAt_ = thing;
+                          hints().RoundHint(thing, 0);
+                      },
+                  .line = line});
+}
+
 // Steps that two scenes have.
 
 void NoseScene::squeezeTube(Ointment& ointment, Vec2 position) {
     ointment.squeezeFrom(dragTool(), position);
     hideArrow();
     CommonToolDone();
-    // The hand shows where to rub.
-    remindOfStep({.cue = [hand = Ref<Ointment>(&ointment)] { hand->cue(); }, .line = Ointment::kLine});
+    remindOfRing(ointment.hand(), Ointment::kLine);
 }
 
 void NoseScene::drawStroke(DownStroke& stroke, Vec2 finger, const char* sound) {
@@ -192,6 +201,16 @@ void NoseScene::pointAt(Vec2 arrow, float rotation, Bounce bounce, float delay) 
 void NoseScene::hideArrow() {
     arrowAt_.reset();
     hints().HideArrowHint();
+}
+
+void NoseScene::hideRing() {
+    ringAt_.reset();
+    hints().HideRoundHint();
+}
+
+void NoseScene::hideHints() {
+    hideArrow();
+    hideRing();
 }
 
 void NoseScene::instruct(const char* line, float delay) {

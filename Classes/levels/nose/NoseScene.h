@@ -129,6 +129,9 @@ protected:
     void remindOfTrayTool(const char* line);
     /// A tool laid where it works, or a thing to touch there: the arrow shows again where it points.
     void remindOfArrow(Vec2 arrow, float rotation, Bounce bounce, const char* line);
+    /// A thing to touch that moves by itself, such as the hand that shows where to rub: the ring pulses
+    /// round it.
+    void remindOfRing(Vec2 thing, const char* line);
 
     /// Counts one more tool as finished, for the reward board now and for the notice board after the delay,
     /// if there is one.
@@ -152,6 +155,9 @@ protected:
     void pointAt(Vec2 arrow, float rotation = kPointsRight, Bounce bounce = Bounce::DownLeft,
                  float delay = 0);
     void hideArrow();
+    /// Once the thing in it is touched.
+    void hideRing();
+    void hideHints();
     /// Cuts off the last instruction and says this one after the delay.
     void instruct(const char* line, float delay);
     void playLater(float delay, const char* file, float seconds);
@@ -186,8 +192,9 @@ private:
     Ref<SoundGate> toolSounds_;
     Voice voice_;
     const char* nextLine_ = "";
-    /// Where the hint arrow points, while it shows.
+    /// Where the hint arrow points and the ring pulses, while they show.
     std::optional<Vec2> arrowAt_;
+    std::optional<Vec2> ringAt_;
     size_t step_ = 0;
     int finishedTools_ = 0;
     bool isDragging_ = false;

@@ -83,6 +83,8 @@ constexpr Vec2 kLampShining{627, 565};
 /// Where it is held, on its neck, and where its light shines from, in the picture's own pixels.
 constexpr Vec2 kLampAnchor{180.0f / 870, 0.5f};
 constexpr Vec2 kLampLight{-2, 150};
+/// Its bulb, in the picture's own pixels.
+constexpr Vec2 kLampBulb{95, 105};
 
 /// Where the last scene's plasters lie on her nose, from its bruise, top first: from between her eyes down to
 /// the tip of her nose, as on her close-up there, which draws her nose longer.
@@ -122,13 +124,8 @@ void Noseview::remindOfFirstStep() {
     remindOfArrow(kBesideTheGlasses, kPointsRight, Bounce::DownLeft, kPlan.openingLine);
 }
 
-void Noseview::remindOfLamp() {
-    remindOfStep({.cue =
-                      [this] {
-                          if (lampState_ == Lamp::Waiting && !lamp_->hasActions()) pulse(lamp_, 0.5f);
-                      },
-                  .line = kLampLine});
-}
+// Waiting beside her, the lamp shows little more than its head, and the ring goes round its bulb.
+void Noseview::remindOfLamp() { remindOfRing(toLocal(lamp_->toWorld(kLampBulb)), kLampLine); }
 
 // Mira.
 
@@ -307,6 +304,7 @@ void Noseview::layCloth() {
 void Noseview::pickUpLamp(Vec2 finger) {
     Tap_Sound();
     lampState_ = Lamp::Held;
+    hideRing();
     lamp_->stopAllActions();
     lamp_->setScale(1);
     lamp_->setPosition(finger);

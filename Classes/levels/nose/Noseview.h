@@ -26,7 +26,7 @@ private:
     void showTreated();
 
     void remindOfFirstStep() override;
-    /// The lamp, waiting beside her to be taken, pulses.
+    /// The lamp, waiting beside her to be taken: the ring round its head.
     void remindOfLamp();
     void ToolEntry() override;
     void touchScene(Vec2 finger) override;

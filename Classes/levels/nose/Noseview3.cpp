@@ -99,6 +99,7 @@ void Noseview3::touchScene(Vec2 finger) {
         pushFrom_ = finger.y;
     }
     ointment_->touch(finger);
+    if (ointment_->isRubbing()) hideRing();
 }
 
 void Noseview3::strokeScene(Vec2 finger) {

@@ -139,6 +139,7 @@ void Noseview4::useTool(const Rect& reach) {
 
 void Noseview4::touchScene(Vec2 finger) {
     ointment_->touch(finger);
+    if (ointment_->isRubbing()) hideRing();
     bandage_.touch(finger);
     if (const auto choice = chooser_->touch(finger)) stickPlaster(*choice);
 }

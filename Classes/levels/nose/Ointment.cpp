@@ -37,15 +37,8 @@ void Ointment::squeezeFrom(Sprite& tube, Vec2 position) {
     runAction(sequence(wait(1), SoundAction::create(kLine, 1.22f)));
 }
 
-void Ointment::cue() {
-    if (hand_->isVisible() && !isRubbing_) ScaleInOutEffect(hand_, 0);
-}
-
 void Ointment::touch(Vec2 finger) {
     isRubbing_ = hand_->isVisible() && hand_->boundingBox().contains(finger);
-    if (!isRubbing_ || !hand_->actionByTag(kPulseTag)) return;
-    hand_->stopActionByTag(kPulseTag);
-    hand_->setScale(1);
 }
 
 bool Ointment::rub() {

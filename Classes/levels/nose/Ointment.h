@@ -16,14 +16,15 @@ public:
 
     /// Lays the tube at `position`, from where it squeezes and then fades.
     void squeezeFrom(Sprite& tube, Vec2 position);
-    /// The hand, while it waits to be rubbed, pulses as well as it sways, until a finger is on it.
-    void cue();
+    /// Where the hand shows, to be rubbed.
+    Vec2 hand() const { return hand_->position(); }
 
     /// Rubbing starts with a touch on the hand, and goes on wherever the finger moves.
     void touch(Vec2 finger);
     /// True for the move that finishes the work.
     bool rub();
     void release() { isRubbing_ = false; }
+    bool isRubbing() const { return isRubbing_; }
 
 private:
     Ref<Sprite> blob_;
