@@ -22,7 +22,7 @@ struct Offer {
 };
 
 constexpr Offer kOffers[toolCount] = {
-    {.toolAt = kPlumpToolPlace, .opensView = true},
+    {.toolAt = kIceBagPlace, .opensView = true},
     {.toolAt = kPlumpToolPlace, .voice = "Its xray time.mp3", .emptiesHand = true},
     {.voice = "Cut the area.mp3", .cheers = true},
     {.voice = "Put the tong.mp3"},
