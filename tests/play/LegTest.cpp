@@ -85,7 +85,8 @@ TEST_F(Leg, AMissedDropPutsTheToolBackOnItsTray) {
 TEST_F(Leg, TheIceBagLiesInItsTray) {
     const Rect tray = player.waitFor("LV_tarray.png").box;
     const Rect iceBag = player.waitFor("Pannl_items1.png").box;
-    EXPECT_EQ(tray.united(iceBag), tray);
+    EXPECT_TRUE(tray.contains({iceBag.left(), iceBag.bottom()}) &&
+                tray.contains({iceBag.right(), iceBag.top()}));
 }
 
 // Laid on its mark, it rises from the knee away from her: it covers none of her arms or her body.
