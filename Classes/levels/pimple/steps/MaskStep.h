@@ -10,6 +10,8 @@ public:
     explicit MaskStep(PimpleView& level);
 
     void press(Vec2 finger) override;
+    /// The box to open, then a mask to pick.
+    void offer() override;
 
 private:
     void onEntry() override;
