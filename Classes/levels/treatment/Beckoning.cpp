@@ -8,6 +8,10 @@ void Beckoning::beckon(Node& node) {
     ScaleInOutEffect(&node, 0);
 }
 
+void Beckoning::beckon(const std::vector<Sprite*>& nodes) {
+    for (Sprite* node : nodes) beckon(*node);
+}
+
 void Beckoning::calm() {
     for (const auto& [node, scale] : std::exchange(beckoned_, {})) {
         // Whatever has stopped it since has also given it its size.

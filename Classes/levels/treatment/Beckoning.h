@@ -11,6 +11,7 @@ class Beckoning {
 public:
     /// Pulses the node, unless it pulses already; a thing at scale 0 is out of sight and stays so.
     void beckon(Node& node);
+    void beckon(const std::vector<Sprite*>& nodes);
     /// Each beckoned node back at the size it had.
     void calm();
 

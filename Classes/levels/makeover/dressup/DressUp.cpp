@@ -217,23 +217,18 @@ void DressUp::offerNext() {
 }
 
 Want DressUp::wantNext() {
-    const auto beckon = [this](std::vector<Sprite*> things) {
-        return [this, things = std::move(things)] {
-            for (Sprite* thing : things) beckoning_.beckon(*thing);
-        };
-    };
     const Category open = wardrobe_->category();
     if (!outfit_.hasChosen(open)) {
-        return {.cue = [this, beckon] { beckon(wardrobe_->itemsToTry(outfit_))(); },
+        return {.cue = [this] { beckoning_.beckon(wardrobe_->itemsToTry(outfit_)); },
                 .line = kRoutines[open].invitation};
     }
     for (const Category category : kCategories) {
-        if (!outfit_.isDecided(category)) {
-            return {.cue = beckon({&wardrobe_->tab(category)}), .line = kRoutines[category].invitation};
-        }
+        if (outfit_.isDecided(category)) continue;
+        return {.cue = [this, category] { beckoning_.beckon(wardrobe_->tab(category)); },
+                .line = kRoutines[category].invitation};
     }
     // Its line asks for the camera when she is ready.
-    return {.cue = beckon({Camera_Btn.get()}), .line = kOpeningLine};
+    return {.cue = [this] { beckoning_.beckon(*Camera_Btn); }, .line = kOpeningLine};
 }
 
 // The photo, and leaving.

@@ -26,22 +26,18 @@ Want makeup_view::wantNext() {
     }
     const std::optional<Product> next = nextToPutOn();
     if (!next) return {};
-    const auto beckon = [this](std::vector<Sprite*> things) {
-        return [this, things = std::move(things)] {
-            for (Sprite* thing : things) beckoning_.beckon(*thing);
-        };
-    };
+    const auto beckon = [this](Sprite& thing) { return [this, &thing] { beckoning_.beckon(thing); }; };
     const std::string line = infoOf(*next).prompt;
     const Product product = table_->product();
-    if (*next != product) return {.cue = beckon({&table_->arrow(*next > product)}), .line = line};
-    if (product == Product::Lipstick) return {.cue = beckon({&table_->toolOf(product)}), .line = line};
+    if (*next != product) return {.cue = beckon(table_->arrow(*next > product)), .line = line};
+    if (product == Product::Lipstick) return {.cue = beckon(table_->toolOf(product)), .line = line};
     if (!strip_->isVisible() || Selected_Category != product) {
-        return {.cue = beckon({&table_->buttonOf(product)}), .line = line};
+        return {.cue = beckon(table_->buttonOf(product)), .line = line};
     }
     if (infoOf(product).painting && isShadeChosen_[product]) {
-        return {.cue = beckon({&table_->toolOf(product)}), .line = line};
+        return {.cue = beckon(table_->toolOf(product)), .line = line};
     }
-    return {.cue = [this, beckon] { beckon(strip_->shownShades())(); }, .line = line};
+    return {.cue = [this] { beckoning_.beckon(strip_->shownShades()); }, .line = line};
 }
 
 std::optional<Product> makeup_view::nextToPutOn() {

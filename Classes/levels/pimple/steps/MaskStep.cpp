@@ -55,7 +55,7 @@ void MaskStep::createClock() {
 void MaskStep::onEntry() { ScaleInOutEffectCall(box_, kBoxPulseSeconds); }
 
 void MaskStep::offer() {
-    if (mask_->isVisible()) return level_.stepDone();
+    if (hasPickedMask_) return level_.stepDone();
     // The box has no line of its own: it holds the masks, so it is asked for with theirs.
     const char* line = PimpleView::lineOf(Cue::PickMask);
     if (!isBoxOpen_)
@@ -87,6 +87,7 @@ void MaskStep::openBox() {
 
 void MaskStep::putOnMask(int number) {
     TapSound();
+    hasPickedMask_ = true;
     ispopupopen = true;  // Until the reward board, which follows the clock, is closed.
     level_.Touch_Method(kClockStartsAfter + kClockTurnSeconds + kAdmiringSeconds);
     chooser_->setScale(0);

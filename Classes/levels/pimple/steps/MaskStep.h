@@ -30,6 +30,7 @@ private:
     Ref<Layer> clock_;
     Ref<Sprite> clockHand_;
     bool isBoxOpen_ = false;
+    bool hasPickedMask_ = false;
 };
 
 }  // namespace mira
