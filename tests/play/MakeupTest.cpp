@@ -99,6 +99,15 @@ TEST_F(Makeup, WhileTheChildIsStillWhatComesNextPulsesAndWhatIsDoneDoesNot) {
     EXPECT_FALSE(isPulsing(player, "MV_Bottom_Pan_1.png"));
 }
 
+TEST_F(Makeup, ABlushShadeHandsTheCueToTheBrushThoughItLocksInputBeforeTheFingerIsLifted) {
+    stepOn(kBlush);
+    tapProduct(player, kBlush);
+    pickShade(player, kBlush, 2);
+    player.wait(6);
+    EXPECT_TRUE(isPulsing(player, "Mv_Blushes_brush_2.png"));
+    EXPECT_FALSE(isPulsing(player, "Mv_blushes_thumb_0.png"));
+}
+
 TEST_F(Makeup, FullPlayPays460Once) {
     const Walkthrough way = makeupWalkthrough();
     player.play(way, "lipstick");

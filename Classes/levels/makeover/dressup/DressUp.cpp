@@ -134,6 +134,8 @@ bool DressUp::onTouchBegan(Vec2 finger) {
     } else if (const std::optional<Item> item = wardrobe_->itemAt(finger)) {
         putOn(*item);
     }
+    // A page turned locks input before the finger is lifted.
+    offerNext();
     return true;
 }
 

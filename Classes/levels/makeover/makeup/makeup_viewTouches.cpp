@@ -25,6 +25,8 @@ bool makeup_view::onTouchBegan(Vec2 finger) {
     hasBeenTouched_ = true;
     TreatmentScreen::onTouchBegan(finger);
     face_->holdStrokes(isPopupInTheWay());
+    // A shade may lock input before the finger is lifted.
+    offerNext();
     return true;
 }
 
