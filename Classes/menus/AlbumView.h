@@ -12,8 +12,6 @@ public:
     /// Saves the running scene, as it looks now, as the next photo, which then flies away. Input is off until
     /// 1.4 s from now. A photo that can't be saved is neither recorded nor shown.
     static void CapturePhoto();
-    /// Records the next photo under today's date, and returns its file's name.
-    static std::string getImageName();
     /// Today, as day/month/year.
     static std::string getDate();
     static int getNumberOfPhotos();
