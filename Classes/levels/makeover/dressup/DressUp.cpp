@@ -211,10 +211,8 @@ void DressUp::offerNext() {
     beckoning_.calm();
     if (hasTakenPhoto_) return forget(*this);
     Want want = wantNext();
-    // Nothing pulses under the bar's question or its mini-games.
-    want.cue = [this, cue = std::move(want.cue)] {
-        if (!Coin_Bar->holdsInput() && !Coin_Bar->isBusy()) cue();
-    };
+    // Nothing pulses or speaks under the bar's question or its mini-games.
+    want.waits = [this] { return Coin_Bar->holdsInput() || Coin_Bar->isBusy(); };
     remind(*this, std::move(want));
 }
 
