@@ -55,6 +55,10 @@ void HintAnimation::HideHint() {
 // The arrow
 
 void HintAnimation::ShowArrowHint(Vec2 position, float rotation, float delay, Bounce direction) {
+    // Shown again at once where it bobs already, it would jump.
+    const ArrowPlace asked{position, rotation, direction};
+    if (delay == 0 && arrowPlace_ == asked) return;
+    arrowPlace_ = asked;
     arrow_->stopAllActions();
     arrow_->setRotation(rotation);
     const ActionRef bob = sequence(moveTo(0.5f, position + offsetOf(direction)), moveTo(0.5f, position));
@@ -62,11 +66,15 @@ void HintAnimation::ShowArrowHint(Vec2 position, float rotation, float delay, Bo
 }
 
 void HintAnimation::ShowTapHintArrow(Vec2 position, float rotation, float delay) {
+    arrowPlace_.reset();
     startTapping(arrow_, {0.5f, 1}, position, rotation, delay,
                  sequence(scaleTo(0.3f, 0.8f), scaleTo(0.3f, 1)));
 }
 
-void HintAnimation::HideArrowHint() { park(arrow_); }
+void HintAnimation::HideArrowHint() {
+    arrowPlace_.reset();
+    park(arrow_);
+}
 
 Want HintAnimation::arrowWant(Vec2 position, float rotation, Bounce direction, std::string line) {
     return {.cue = [=, this] { ShowArrowHint(position, rotation, 0, direction); }, .line = std::move(line)};

@@ -14,7 +14,8 @@ class HintAnimation : public Creatable<HintAnimation> {
 public:
     static Ref<Scene> scene() { return createScene(); }
 
-    /// Unrotated, the arrow points down. It stays where it was until the delay has passed.
+    /// Unrotated, the arrow points down. It stays where it was until the delay has passed. Without a delay,
+    /// an arrow that bobs there already goes on as it was.
     void ShowArrowHint(Vec2 position, float rotation, float delay, Bounce direction);
     void ShowTapHintArrow(Vec2 position, float rotation, float delay);
     void HideArrowHint();
@@ -45,6 +46,14 @@ private:
     Ref<Sprite> ring_;
     Ref<Sprite> tapHand_;
     Ref<Sprite> arrow_;
+    struct ArrowPlace {
+        Vec2 position;
+        float rotation = 0;
+        Bounce direction = Bounce::None;
+        bool operator==(const ArrowPlace&) const = default;
+    };
+    /// Where the arrow has been asked to bob, until it is hidden.
+    std::optional<ArrowPlace> arrowPlace_;
 };
 
 }  // namespace mira
