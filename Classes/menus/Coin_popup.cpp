@@ -112,7 +112,13 @@ void Coin_popup::answerQuestion(Answer answer) {
     if (answer == Answer::No) return dismiss();
 
     notEnough_->close(0);
-    // Any level is left for good, so the hub must lead back to the map and not to what lies under it.
+    // Over a level, the hub opens as the bar's diamond button opens it, and leads back to the level: a child
+    // who goes to win diamonds loses nothing of what she has done there.
+    if (auto* bar = dynamic_cast<Common_coin_diamond_class*>(parent()); bar && which_level != 0) {
+        const Ref<Common_coin_diamond_class> host(bar);
+        removeFromParent();
+        return host->openMiniGames();
+    }
     which_level = 0;
     travelTo(routes::hubScene());
 }

@@ -197,24 +197,34 @@ TEST_F(MiniGames, FromALevelEveryWayOutLeavesTheLevelToBeFinished) {
     expectScreens({"LevelScreen"});
 }
 
-TEST_F(MiniGames, AHubReachedThroughALevelsExchangeLeadsToTheMap) {
+TEST_F(MiniGames, AHubReachedThroughALevelsExchangeLeadsBackToTheLevel) {
     menus::startWith(player, 1);
     menus::goToMap(player);
+    menus::enterLevel(player, 1);
+    player.play(noseWalkthrough(), "ice bag");
+    const auto wearsGlasses = [&] {
+        const std::vector<std::string> slots = player.find("Girl.json")->slots;
+        return std::ranges::find(slots, "Googles") != slots.end();
+    };
+    ASSERT_FALSE(wearsGlasses());
     for (const bool usesBackKey : {false, true}) {
         SCOPED_TRACE(usesBackKey ? "the back key" : "the close button");
-        menus::enterLevel(player, 1);
         menus::openExchange(player);
         menus::tapOffer(player, 3);
         player.tap("Common_yes.png");
-        player.waitForScreen(kHub);
+        player.waitFor(kClose);
         player.wait(1.1);
+        expectScreens({"Noseview"});
+        EXPECT_FALSE(player.sees("Common_yes.png")) << "the question is gone with its popup";
         if (usesBackKey) {
             player.back();
         } else {
             player.tap(kClose);
         }
-        expectScreens({"LevelScreen"});
-        EXPECT_TRUE(player.isInputOn());
+        player.waitUntil("the hub to close", [&] { return !player.sees(kClose); });
+        player.waitForInput();
+        expectScreens({"Noseview"});
+        EXPECT_FALSE(wearsGlasses()) << "the glasses she had taken off stay off";
     }
 }
 
