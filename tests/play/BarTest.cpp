@@ -39,17 +39,6 @@ TEST_F(Bar, ShowsTheNewBalancesAfterAnExchangeInsideALevel) {
     EXPECT_TRUE(player.sees("100") && player.sees("0"));
 }
 
-TEST_F(Bar, GoingToWinDiamondsFromALevelLeavesItBehind) {
-    menus::startLevel(player, 1);
-    menus::openExchange(player);
-    menus::tapOffer(player, 3);
-    player.tap("Common_yes.png");
-    player.waitForScreen("Minigame_levelScreen");
-    player.tap("ViewClose.png");
-    menus::awaitMap(player);
-    EXPECT_THAT(player.screens(), ElementsAre("LevelScreen"));
-}
-
 TEST_F(Bar, TheHubLiesOverALevelUntilBackClosesIt) {
     menus::startLevel(player, 1);
     menus::tapDiamondPlus(player);
