@@ -11,8 +11,19 @@ Board::Board(const std::string& panel) {
 }
 
 void Board::close(float stepSeconds) {
+    pressCue_.withdraw();
     stopAllActions();
     runAction(sequence(scaleTo(stepSeconds, 0.8f), scaleTo(stepSeconds, 0)));
+}
+
+void Board::shut() {
+    pressCue_.withdraw();
+    stopAllActions();
+    setScale(0);
+}
+
+bool Board::isBesidePanel(Vec2 windowPoint) const {
+    return isSettled() && !panel_->worldBox().contains(windowPoint);
 }
 
 ActionRef Board::bounce() {

@@ -108,6 +108,7 @@ void RewardBoard::open(Reward reward, bool isSkipped) {
     layOutCards();
 
     audio().playEffect(reward_.pace.fanfare);
+    pressCue().hold();
     stopAllActions();
     runAction(sequence(wait(reward_.pace.delay), reward_.pace.bounces ? bounce() : scaleTo(0, 1),
                        call(this, &RewardBoard::FillProgreess)));
@@ -138,6 +139,7 @@ void RewardBoard::layOutCards() {
 }
 
 void RewardBoard::FillProgreess() {
+    if (reward_.finished.empty() || reward_.pace.canLeaveEarly) offerOk();
     for (size_t place = 0; place < reward_.finished.size(); ++place) {
         const int row = reward_.finished[place];
         const float delay = reward_.tickWait(place);
@@ -166,12 +168,17 @@ void RewardBoard::IncresePoint(int landed) {
     }
     logDebug("nvjhdfhdf%d", percent_);
     showCount();
+    if (coinsToLand_ == 0) offerOk();
     if (reward_.onCount) reward_.onCount();
 }
 
 void RewardBoard::showCount() {
     pointsLabel_->setText(std::to_string(points_));
     progress_->setPercentage(float(percent_));
+}
+
+void RewardBoard::offerOk() {
+    if (isOnOffer_) pressCue().offer(*okButton_);
 }
 
 bool RewardBoard::canLeave() const {
