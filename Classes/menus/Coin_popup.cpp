@@ -59,7 +59,24 @@ void Coin_popup::dropIn() {
     offers_->runAction(sequence(wait(0.5f), SoundAction::create("pop up Window open.mp3", 1)));
 }
 
-void Coin_popup::CreateSkipPopup() { notEnough_ = addChild(moreDiamondsQuestion(), 50); }
+void Coin_popup::CreateSkipPopup() {
+    notEnough_ = addChild(moreDiamondsQuestion(), 50);
+    // Inside a level its Yes would leave the level for good.
+    notEnough_->cueOnOpen(which_level == 0 ? Answer::Yes : Answer::No);
+}
+
+void Coin_popup::onEnter() {
+    Creatable::onEnter();
+    // The popup holds back the cue of the level or the map under it.
+    pressCue_.offer(nextButton());
+}
+
+Node& Coin_popup::nextButton() const {
+    for (size_t offer = 0; offer < std::size(kOffers); ++offer) {
+        if (kOffers[offer].diamonds <= wallet::diamonds()) return *offerButtons_[offer];
+    }
+    return *close_;
+}
 
 bool Coin_popup::onTouchBegan(Vec2 finger) {
     const bool isLeaving = hasActions();

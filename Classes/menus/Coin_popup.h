@@ -3,6 +3,7 @@
 #pragma once
 
 #include "menus/Question.h"
+#include "shell/PressCue.h"
 #include "shell/Screen.h"
 
 namespace mira {
@@ -15,6 +16,9 @@ private:
     void createOffers();
     void dropIn();
     void CreateSkipPopup();
+    void onEnter() override;
+    /// The cheapest offer that the diamonds pay for, or else the way out.
+    Node& nextButton() const;
 
     bool onTouchBegan(Vec2 finger) override;
     void tapOffers(Vec2 point);
@@ -30,6 +34,7 @@ private:
     Ref<Sprite> close_;
     std::vector<Ref<Sprite>> offerButtons_;
     Ref<Question> notEnough_;
+    PressCue pressCue_{*this};
 };
 
 }  // namespace mira

@@ -56,6 +56,8 @@ void Common_coin_diamond_class::init() {
 void Common_coin_diamond_class::CreateSkipPopup() {
     leavePopup_ = addChild(make<Question>("all lost", 540.f), 50);
     leavePopup_->fitToLanguage();
+    // Staying loses nothing.
+    leavePopup_->cueOnOpen(Answer::No);
 }
 
 void Common_coin_diamond_class::update_coin(int delta) {
