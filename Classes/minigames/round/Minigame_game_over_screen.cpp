@@ -15,6 +15,7 @@ void Minigame_game_over_screen::init() {
     const Ref<Layer> board = dropBoard("Minigame_game_over_screen", "Game_Over_panel.png");
     createSprite(board, "Game_Over_diamonds_.png", {330, 256});
     okButton_ = createSprite(board, "Game_Over_ok.png", {383, 124});
+    cueOnEnter(*okButton_);
     createSprite(board, "Game_Over_GAME-OVER.png", {390, 886});
     createSprite(board, "Game_Over_SCORE.png", {292, 716});
     createSprite(board, "Game_Over_HIGH-SCORE-.png", {261, 572});
