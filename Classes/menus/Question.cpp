@@ -51,6 +51,16 @@ void Question::cueOnOpen(Answer button, std::string line) {
 
 void Question::open(float stepSeconds) {
     growTo(1, stepSeconds);
+    offerCue();
+}
+
+void Question::openAtOnce() {
+    stopAllActions();
+    setScale(1);
+    offerCue();
+}
+
+void Question::offerCue() {
     if (!cued_) return;
     if (*cued_ == Answer::None) return pressCue_.hold();
     pressCue_.offer(*cued_ == Answer::Yes ? *yes_ : *no_, cueLine_);

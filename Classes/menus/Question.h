@@ -25,6 +25,8 @@ public:
 
     // Both go in two steps of this length. A length of 0 takes effect in the next step of the game.
     void open(float stepSeconds);
+    /// Open in this very step.
+    void openAtOnce();
     void close(float stepSeconds);
     /// Gone at once.
     void shut();
@@ -37,6 +39,7 @@ public:
 
 private:
     void growTo(float size, float stepSeconds);
+    void offerCue();
 
     Ref<Sprite> yes_;
     Ref<Sprite> no_;
