@@ -109,6 +109,13 @@ const Wait kWaits[] = {
          player.waitForInput();
      },
      "get_More_Coins_03.png"},
+    {"the map's question when a level costs too much",
+     [](Player& player) {
+         menus::goToMap(player);
+         player.tap("popup1.png");
+         player.waitForInput();
+     },
+     "Common_yes.png"},
     {"a help card", openHelpCard, "Help_Play.png"},
     {"the tilt frog's card", openTiltFrogsCard, "Help_Play.png"},
     {"the game-over board", endRound, "Game_Over_ok.png"},
@@ -123,26 +130,13 @@ const Wait kWaits[] = {
      "Common_skip.png", 8 + Reminder::kCueSeconds + 1},
 };
 
-/// Its size swings while it stays in the window.
-bool isPulsing(Player& player, const std::string& picture) {
-    float smallest = 1e9f, largest = 0;
-    for (int look = 0; look < 12; ++look) {
-        const std::optional<SeenNode> node = player.find(picture);
-        if (!node || !Rect{0, 0, 768, 1024}.intersects(node->box)) return false;
-        smallest = std::min(smallest, node->box.width);
-        largest = std::max(largest, node->box.width);
-        player.wait(0.1);
-    }
-    return largest - smallest > 2;
-}
-
 class BoardCues : public Playing, public testing::WithParamInterface<Wait> {};
 
 TEST_P(BoardCues, TheButtonWaitedForPulsesOnceTheChildHasBeenStill) {
     GetParam().reach(player);
     player.wait(GetParam().within);
     player.snap(GetParam().what);
-    EXPECT_TRUE(isPulsing(player, GetParam().button)) << "nothing says what to press on " << GetParam().what;
+    EXPECT_TRUE(player.seesPulsing(GetParam().button)) << "nothing says what to press on " << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, BoardCues, testing::ValuesIn(kWaits), [](const auto& info) {
@@ -157,14 +151,14 @@ TEST_F(ClosedBoards, ABoardLeftWhileItsButtonPulsedComesBackWithTheButtonAtItsOw
     openRewardBoard(player);
     const float drawn = player.find(kOk)->box.width;
     player.wait(Reminder::kCueSeconds + 0.7);
-    ASSERT_TRUE(isPulsing(player, kOk));
+    ASSERT_TRUE(player.seesPulsing(kOk));
     player.tap("Setting_close.png");
     player.waitUntil("the board to close", [&] { return !player.sees(kOk); });
 
     skipStage(player);
     awaitReward(player);
     EXPECT_FLOAT_EQ(player.find(kOk)->box.width, drawn);
-    EXPECT_FALSE(isPulsing(player, kOk)) << "before the child has been still";
+    EXPECT_FALSE(player.seesPulsing(kOk)) << "before the child has been still";
 }
 
 TEST_F(ClosedBoards, TheToolsBoardClosesByATapBesideItOrTheBackKeyAndNothingUnderItActs) {
