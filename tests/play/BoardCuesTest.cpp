@@ -52,10 +52,15 @@ void openNoticeBoard(Player& player) {
     player.waitForInput();
 }
 
-void openHelpCard(Player& player) {
+/// A round of a game from the map's hub, until the step named.
+void playInHub(Player& player, const Walkthrough& round, const std::string& until) {
     menus::goToMap(player);
     menus::enterHub(player);
-    player.play(cardsWalkthrough(), minigames::kReadHelp);
+    player.play(round, until);
+}
+
+void openHelpCard(Player& player) {
+    playInHub(player, cardsWalkthrough(), minigames::kReadHelp);
     player.waitForInput();
 }
 
@@ -68,19 +73,27 @@ void openTiltFrogsCard(Player& player) {
 
 // A plane that nobody flies soon falls.
 void endRound(Player& player) {
-    menus::goToMap(player);
-    menus::enterHub(player);
-    player.play(planeWalkthrough(), minigames::kPlay);
+    playInHub(player, planeWalkthrough(), minigames::kPlay);
     player.waitFor("Game_Over_ok.png", 30);
     player.waitForInput();
 }
 
 void pauseRound(Player& player) {
-    menus::goToMap(player);
-    menus::enterHub(player);
-    player.play(cardsWalkthrough(), minigames::kPlay);
+    playInHub(player, cardsWalkthrough(), minigames::kPlay);
     player.back();
     player.waitFor("Restart_RESTART.png");
+    player.waitForInput();
+}
+
+constexpr char kSkip[] = "Common_skip.png";
+constexpr char kHome[] = "Setting_menu.png";
+constexpr char kOffer[] = "popup1.png";
+
+/// In the level, or on the map for level 0.
+template <int level, const char* button>
+void pressIn(Player& player) {
+    level ? menus::startLevel(player, level) : menus::goToMap(player);
+    player.tap(button);
     player.waitForInput();
 }
 
@@ -88,20 +101,8 @@ const Wait kWaits[] = {
     {"the reward board", openRewardBoard, kOk},
     {"the tools board", [](Player& player) { menus::startLevel(player, 2), openNoticeBoard(player); },
      "PopUp_Close.png"},
-    {"the skip question",
-     [](Player& player) {
-         menus::startLevel(player, 3);
-         player.tap("Common_skip.png");
-         player.waitForInput();
-     },
-     "Common_NO.png"},
-    {"the question before leaving a level",
-     [](Player& player) {
-         menus::startLevel(player, 4);
-         player.tap("Setting_menu.png");
-         player.waitForInput();
-     },
-     "Common_NO.png"},
+    {"the skip question", pressIn<3, kSkip>, "Common_NO.png"},
+    {"the question before leaving a level", pressIn<4, kHome>, "Common_NO.png"},
     {"the exchange",
      [](Player& player) {
          menus::goToMap(player);
@@ -109,13 +110,7 @@ const Wait kWaits[] = {
          player.waitForInput();
      },
      "get_More_Coins_03.png"},
-    {"the map's question when a level costs too much",
-     [](Player& player) {
-         menus::goToMap(player);
-         player.tap("popup1.png");
-         player.waitForInput();
-     },
-     "Common_yes.png"},
+    {"the map's question when a level costs too much", pressIn<0, kOffer>, "Common_yes.png"},
     {"a help card", openHelpCard, "Help_Play.png"},
     {"the tilt frog's card", openTiltFrogsCard, "Help_Play.png"},
     {"the game-over board", endRound, "Game_Over_ok.png"},
