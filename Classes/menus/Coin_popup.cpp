@@ -24,14 +24,25 @@ constexpr Offer kOffers[] = {
     {1500, 200, "get_More_Coins_05.png", {232, 314}, "get_More_Coins_08.png", {227, 427}, {250, 370}},
 };
 
+constexpr const char* kVeil = "PopUp_Bg.png";
+constexpr const char* kPanel = "get_More_Coins_popup.png";
+constexpr const char* kHeading = "get_More_Coins_images.png";
+constexpr const char* kClose = "get_More_Coins_close.png";
+
 }  // namespace
+
+std::vector<std::string> Coin_popup::pictures() {
+    std::vector<std::string> pictures = {kVeil, kPanel, kHeading, kClose};
+    for (const Offer& offer : kOffers) pictures.insert(pictures.end(), {offer.button, offer.decoration});
+    return pictures;
+}
 
 void Coin_popup::init() {
     demoClass::JOVPromotion_ShowHomeScreenPopup(false);
     demoClass::JOVPromotion_HideMoreButton();
     // The popup has a bar of its own, out of sight: its screen name is how the analytics count an exchange.
     Common_coin_diamond_class::addTo(this, 100)->setPosition(kParked);
-    createBackground(this, "PopUp_Bg.png");
+    createBackground(this, kVeil);
     createOffers();
     dropIn();
     CreateSkipPopup();
@@ -41,9 +52,9 @@ void Coin_popup::init() {
 
 void Coin_popup::createOffers() {
     offers_ = addChild(make<Layer>(), 1);
-    createBackground(offers_, "get_More_Coins_popup.png");
-    createSprite(offers_, "get_More_Coins_images.png", {387, 942});
-    close_ = createSprite(offers_, "get_More_Coins_close.png", {704, 954});
+    createBackground(offers_, kPanel);
+    createSprite(offers_, kHeading, {387, 942});
+    close_ = createSprite(offers_, kClose, {704, 954});
     for (const Offer& offer : kOffers) {
         offerButtons_.push_back(createSprite(offers_, offer.button, offer.buttonAt));
         createSprite(offers_, offer.decoration, offer.decorationAt);

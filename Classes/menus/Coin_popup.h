@@ -10,6 +10,9 @@ namespace mira {
 
 class Coin_popup : public Creatable<Coin_popup> {
 public:
+    /// All that the popup draws itself, to be decoded ahead.
+    static std::vector<std::string> pictures();
+
     void init() override;
 
 private:

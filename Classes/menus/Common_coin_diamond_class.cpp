@@ -32,11 +32,7 @@ Ref<Common_coin_diamond_class> Common_coin_diamond_class::addTo(Node* host, int 
 
 void Common_coin_diamond_class::init() {
     // The coins popup, and the hub, which opens over a level; from the map it is a scene of its own.
-    decodeAhead(
-        this,
-        {"get_More_Coins_popup.png", "get_More_Coins_images.png", "get_More_Coins_03.png",
-         "get_More_Coins_04.png", "get_More_Coins_05.png", "get_More_Coins_07.png", "get_More_Coins_08.png"},
-        Showing::Maybe);
+    decodeAhead(this, Coin_popup::pictures(), Showing::Maybe);
     if (which_level != 0) decodeAhead(this, routes::hubPictures(), Showing::Maybe);
     announce("Common_coin_diamond_class");
     createSprite(this, "Common_coin_images_02.png", {216, 960});

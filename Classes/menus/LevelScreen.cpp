@@ -27,7 +27,7 @@ void swell(Sprite& button) {
 void LevelScreen::init() {
     sendScreenName("LevelScreen");
     // The board that celebrates a level bought.
-    decodeAhead(this, {"LevelUp_1.png", "LevelUp_2.png", "LevelUp_3.png", "LevelUp_4.png"}, Showing::Maybe);
+    decodeAhead(this, celebrationPictures(), Showing::Maybe);
     isLevelScreen = true;
     isMainScreen = false;
     isinlevel = true;

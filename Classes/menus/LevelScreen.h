@@ -12,6 +12,9 @@ namespace mira {
 
 class LevelScreen : public Creatable<LevelScreen> {
 public:
+    /// All that the celebration of a level bought draws, to be decoded ahead.
+    static std::vector<std::string> celebrationPictures();
+
     void init() override;
 
 private:

@@ -16,6 +16,9 @@ constexpr int kHintWanted = 1;
 constexpr int kConfettiZ = 1;
 constexpr int kPortraitZ = 2;
 
+/// The celebration's backdrop, its rays, her portrait and the banner.
+constexpr const char* kCelebration[] = {"LevelUp_1.png", "LevelUp_2.png", "LevelUp_3.png", "LevelUp_4.png"};
+
 constexpr const char* kShortOfCoins = "Oh! You are out of coins. Want to exchange the diamonds with coins?";
 constexpr const char* kShortOfDiamonds = "You're not having enough diamonds.Want to buy more?";
 
@@ -107,14 +110,19 @@ void LevelScreen::Check_LevelUP() {
     ChagePopupValue();
 }
 
+std::vector<std::string> LevelScreen::celebrationPictures() {
+    return {std::begin(kCelebration), std::end(kCelebration)};
+}
+
 void LevelScreen::CreateLevel_Popup() {
+    const auto& [backdrop, raysPicture, portrait, banner] = kCelebration;
     celebration_ = addChild(make<Layer>(), 100);
-    createBackground(celebration_, "LevelUp_1.png")->setScaleY(kBackgroundStretch);
-    const Ref<Sprite> rays = createBackground(celebration_, "LevelUp_2.png");
+    createBackground(celebration_, backdrop)->setScaleY(kBackgroundStretch);
+    const Ref<Sprite> rays = createBackground(celebration_, raysPicture);
     rays->setScale(0);
     rays->runAction(sequence(wait(1.2f), scaleTo(1, 1), rotateBy(2, -720)));
-    popUp(*createSprite(celebration_, "LevelUp_3.png", {384, 560}, kPortraitZ), kWindowCentre);
-    popUp(*createSprite(celebration_, "LevelUp_4.png", {384, 300}, kPortraitZ), {384, 385});
+    popUp(*createSprite(celebration_, portrait, {384, 560}, kPortraitZ), kWindowCentre);
+    popUp(*createSprite(celebration_, banner, {384, 300}, kPortraitZ), {384, 385});
 
     audio().playEffect("Level up particle.mp3");
     scheduleOnce(&LevelScreen::displayparticle, 1.4f);

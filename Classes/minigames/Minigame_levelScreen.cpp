@@ -27,14 +27,19 @@ constexpr Tile kTiles[] = {
     {.game = kFruitGame, .box = {450, 169, 350, 270}, .burst = {598, 363}, .prize = {591, 300}},
 };
 
+constexpr const char* kBackground = "Mini_Game_Level_Screen_bg.png";
+constexpr const char* kClose = "ViewClose.png";
+constexpr const char* kDiamond = "Common_coin_images_01.png";
+constexpr const char* kCloud = "Mini_Game_ph14_cloud_day.png";
 constexpr const char* kFrog = "Mini_Game_frog_Color-Lookup-1.png";
+constexpr const char* kFrogBlinking = "Mini_Game_frog_Color-Lookup-1eb.png";
 
 ActionRef hover() { return sequence(moveBy(1, {0, 15}), moveBy(1, {0, -15})); }
 ActionRef flipOver() { return sequence(scaleTo(0.5f, -0.7f, 0.7f), scaleTo(0.5f, 0.7f, 0.7f), wait(2)); }
 ActionRef twirl() { return sequence(rotateBy(0.5f, 360), wait(2)); }
 ActionRef blinkEyes() {
-    return sequence(ImageChangeAction::create("Mini_Game_frog_Color-Lookup-1eb.png"), wait(0.3f),
-                    ImageChangeAction::create(kFrog), wait(1));
+    return sequence(ImageChangeAction::create(kFrogBlinking), wait(0.3f), ImageChangeAction::create(kFrog),
+                    wait(1));
 }
 
 struct TileArt {
@@ -87,7 +92,7 @@ Ref<Minigame_levelScreen> Minigame_levelScreen::createOverlay() {
 }
 
 std::vector<std::string> Minigame_levelScreen::pictures() {
-    std::vector<std::string> pictures = {"Mini_Game_Level_Screen_bg.png", "ViewClose.png"};
+    std::vector<std::string> pictures = {kBackground, kClose, kDiamond, kCloud, kFrogBlinking};
     for (const TileArt& art : kTileArt) pictures.emplace_back(art.picture);
     return pictures;
 }
@@ -99,11 +104,11 @@ void Minigame_levelScreen::init() {
     announce("Minigame_levelScreen");
 
     parti_mini_level = addChild(ParticleSetup::create(), kTapBurstZ);
-    background_ = createBackground(this, "Mini_Game_Level_Screen_bg.png");
+    background_ = createBackground(this, kBackground);
     addClouds();
-    closeButton_ = createSprite(this, "ViewClose.png", {89, 949});
+    closeButton_ = createSprite(this, kClose, {89, 949});
     closeButton_->setScaleY(BtnScaleY);
-    diamondIcon_ = createSprite(this, "Common_coin_images_01.png", {373, 964}, kCounterZ);
+    diamondIcon_ = createSprite(this, kDiamond, {373, 964}, kCounterZ);
     diamondLabel_ = addLabel(*this, std::to_string(wallet::diamonds()), 30, {392, 968}, kWhite, kCounterZ);
     addTileArt();
     celebrateNewDiamonds();
@@ -120,7 +125,7 @@ void Minigame_levelScreen::onEnter() {
 void Minigame_levelScreen::addClouds() {
     for (const auto& [start, leastSeconds] : kClouds) {
         const float seconds = chance().between(leastSeconds, leastSeconds + 10);
-        createSprite(this, "Mini_Game_ph14_cloud_day.png", start)
+        createSprite(this, kCloud, start)
             ->runAction(repeatForever(
                 sequence(moveTo(seconds, {kCloudExit, start.y}), place({kCloudEntry, start.y}))));
     }

@@ -69,7 +69,7 @@ void Reminder::update() {
     const bool isStill = input.isEnabled() && !input.isFingerDown() && input.touchEvents() == touchEvents_ &&
                          !director().isInTransition();
     Entry* entry = newest();
-    if (!isStill || !entry) return restart();
+    if (!isStill || !entry || (entry->want.waits && entry->want.waits())) return restart();
 
     still_ += kStepSeconds;
     if (still_ >= kCueSeconds * float(cues_ + 1)) {

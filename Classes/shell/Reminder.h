@@ -17,6 +17,8 @@ struct Want {
     std::function<void()> cue = {};
     /// The step's own line, said once more after a longer stillness. Empty for none.
     std::string line = {};
+    /// While this holds, the want waits, and stillness doesn't count: a popup over the step, say.
+    std::function<bool()> waits = {};
 };
 
 class Reminder : public Node {

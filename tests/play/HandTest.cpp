@@ -3,6 +3,7 @@
 #include "player/HandWalkthrough.h"
 #include "player/Menus.h"
 #include "player/Treatment.h"
+#include "shell/Reminder.h"
 #include "support/Playing.h"
 
 namespace mira {
@@ -256,6 +257,37 @@ TEST_F(Hand, TheXrayScansOnlyOverTheBurn) {
     };
     EXPECT_EQ(bringOver({burn.x, burn.y - 200}), 0) << "at the base of her palm";
     EXPECT_EQ(bringOver(burn), 1);
+}
+
+// The x-ray has no pulse of its own: the one that a stillness brings must not go on in the finger.
+TEST_F(Hand, TheXrayPulsesAfterAStillnessButNotInTheFinger) {
+    const auto widths = [&](const std::function<void()>& meanwhile) {
+        std::set<float> seen;
+        for (int look = 0; look < 12; ++look) {
+            seen.insert(std::round(player.waitFor(icon(2)).box.width));
+            meanwhile();
+        }
+        return seen.size();
+    };
+    playUntil("x-ray the hand");
+    player.waitForInput();
+    EXPECT_EQ(widths([&] { player.wait(0.1); }), 1u);
+    player.wait(Reminder::kCueSeconds);
+    EXPECT_GT(widths([&] { player.wait(0.1); }), 1u);
+
+    Vec2 finger = hold(player, icon(2));
+    EXPECT_EQ(widths([&] { player.slideTo(finger += Vec2{-5, 5}, 0.1f); }), 1u);
+}
+
+TEST_F(Hand, AStillChildHearsTheLineOfTheStepAtHand) {
+    for (int stage = 1; stage <= 3; ++stage) skipAndAccept();
+    play("first stitch", "second tab");
+    player.waitForInput();
+    player.wait(1);
+    player.forget();
+    player.wait(Reminder::kLineSeconds + 0.5);
+    EXPECT_EQ(player.timesHeard("Fix the otherside.mp3"), 1);
+    EXPECT_EQ(player.timesHeard("Fix the clips.mp3"), 0) << "the first tab is done";
 }
 
 TEST_F(Hand, TheWrapCannotBeSwipedPastItsFirstTurn) {

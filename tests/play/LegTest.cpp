@@ -1,6 +1,7 @@
 #include "player/LegWalkthrough.h"
 #include "player/Menus.h"
 #include "player/Treatment.h"
+#include "shell/Reminder.h"
 #include "support/Playing.h"
 
 namespace mira {
@@ -177,6 +178,18 @@ TEST_F(Leg, AnotherKneeCapCanBeChosenUntilTheFirstBeltIsDone) {
     EXPECT_TRUE(player.sees("Plaster_use2_1.png")) << "no belt is done up through a popup";
     back();
     play("belt 2", {}, 2);
+}
+
+TEST_F(Leg, AStillChildIsAskedForTheBeltThatIsStillOpen) {
+    skipSegments(2);
+    play("stitch 1", "belt 2");
+    player.waitForInput();
+    player.wait(1);
+    player.forget();
+    player.wait(Reminder::kLineSeconds + 0.5);
+    EXPECT_FALSE(treatment::arrowTips(player).empty());
+    EXPECT_EQ(player.timesHeard("tighten the other belt.mp3"), 1);
+    EXPECT_EQ(player.timesHeard("tighten the belt.mp3"), 0) << "the first belt is done";
 }
 
 TEST_F(Leg, TheBackKeyAcceptsABoardOnlyOnceItShows) {

@@ -198,6 +198,20 @@ TEST_F(Shell, TheNewestWantIsRemindedOfAndTheOlderOnceTheNewerIsDoneOrGone) {
     forget(*level);
     run(Reminder::kCueSeconds * 3);
     EXPECT_THAT(cued, ElementsAre("OK", "next tool", "next tool"));
+
+    // Held back by a popup over it, the want doesn't count the stillness, and speaks no line under it.
+    journal().open();
+    bool isCovered = true;
+    remind(*level, {.cue = [&] { cued.push_back("covered"); },
+                    .line = "Oh ice bag.mp3",
+                    .waits = [&] { return isCovered; }});
+    run(Reminder::kLineSeconds * 2);
+    isCovered = false;
+    run(Reminder::kCueSeconds - 0.1f);
+    EXPECT_EQ(cued.back(), "next tool");
+    EXPECT_THAT(journal().takePage().sounds, IsEmpty());
+    run(0.2f);
+    EXPECT_EQ(cued.back(), "covered");
 }
 
 TEST_F(Shell, ASecondBurstAskedForMeanwhileTakesTheFirstOnesTime) {

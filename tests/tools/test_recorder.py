@@ -9,6 +9,8 @@ import numpy
 
 sys.path.insert(0, sys.argv.pop(1))
 import audio  # noqa: E402  pylint: disable=wrong-import-position
+import record  # noqa: E402  pylint: disable=wrong-import-position
+import script  # noqa: E402  pylint: disable=wrong-import-position
 import speech  # noqa: E402  pylint: disable=wrong-import-position
 
 WORD = 0.27  # s, each word of the made-up voice at its own pace: 3.3 words a second at the voice's pace
@@ -186,6 +188,17 @@ class Laugh(unittest.TestCase):
                     self.assertRaisesRegex(ValueError, "squeak", speech.giggle, recipe, 0.16)
                 else:
                     speech.giggle(recipe, 0.16)
+
+
+class Script(unittest.TestCase):
+    def test_a_voices_number_is_the_take_that_says_its_words_and_an_instruments_is_its_step(self):
+        for layer, take in (("narrator: Hello.", 0), ("narrator 2: Hello.", 2), ("@0.5 -3dB mira 1: Hello.", 1)):
+            with self.subTest(layer), mock.patch.object(speech, "synthesise", Voice()) as voice:
+                sound = script.parse_sound(f"Hello.mp3 | - | {layer}")
+                record.render_layer(sound, sound.layers[0])
+                self.assertEqual({asked_take for _, _, asked_take in voice.asked}, {take})
+        self.assertEqual(script.parse_layer("marimba 0.06: C5 E5").step, 0.06)
+        self.assertRaisesRegex(ValueError, "whole number", script.parse_layer, "narrator 1.5: Hello.")
 
 
 if __name__ == "__main__":

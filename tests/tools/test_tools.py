@@ -1,4 +1,5 @@
-"""The baker, the driver and the benchmark, run as their users run them. Usage: test_tools.py BAKER DRIVER BENCH"""
+"""The baker, the driver and the benchmark, run as their users run them.
+Usage: test_tools.py BAKER DRIVER BENCH EYES TODDLER"""
 
 import json
 import struct
@@ -8,7 +9,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-BAKER, DRIVER, BENCH = sys.argv[1:4]
+BAKER, DRIVER, BENCH, EYES, TODDLER = sys.argv[1:6]
 
 
 def sheet(body):
@@ -110,6 +111,43 @@ class Bench(unittest.TestCase):
         self.assertIn('"nosee"', run.stderr)
         for name in ("nose", "tilt-frog", "makeup-painting", "launch", "memory"):
             self.assertIn(f"  {name}\n", run.stderr)
+
+
+class CommandLine(unittest.TestCase):
+    """Each tool says what it takes when asked, and refuses a wrong word at once, before any work, with a line that
+    says what is wrong."""
+
+    def test_help_tells_what_a_tool_takes(self):
+        for tool, words in ((BENCH, ["[NAME...]", "  tilt-frog", "  memory"]),
+                            (DRIVER, ["--data DIR", "shot FILE", "bench FRAMES", "tools/driver/README.md"]),
+                            (EYES, ["--shots DIR", "tilt-frog"]), (TODDLER, ["--only OUTING", "--rounds N"])):
+            for asked in ("--help", "-h"):
+                with self.subTest(tool=Path(tool).name, asked=asked):
+                    run = subprocess.run([tool, asked], capture_output=True, text=True, timeout=60)
+                    self.assertEqual((run.returncode, run.stderr), (0, ""))
+                    self.assertTrue(run.stdout.startswith(f"usage: {Path(tool).name} "), run.stdout)
+                    for word in words:
+                        self.assertIn(word, run.stdout)
+
+    def test_a_wrong_word_is_refused_with_what_is_wrong_before_anything_is_done(self):
+        for command, problem in (
+            ([EYES, "nose", "nosuch"], 'no outing called "nosuch". There are:\n  menus\n'),
+            ([EYES, "nose", "--shots"], "--shots needs a value"),
+            ([EYES, "--shot", "/tmp"], "no option --shot"),
+            ([TODDLER, "--rounds", "x"], '--rounds takes a whole number, not "x"'),
+            ([TODDLER, "--only", "nosuch"], 'no outing called "nosuch"'),
+            ([TODDLER, "--only", "nose", "--step", "99"], "no step 99"),
+            ([DRIVER, "--seed", "7"], "--data DIR is needed"),
+            ([DRIVER, "--data", "/tmp", "--size", "big"], '--size takes a width and a height'),
+            ([BENCH, "--quick"], 'no measurement called "--quick"'),
+        ):
+            tool = Path(command[0]).name
+            with self.subTest(" ".join([tool, *command[1:]])):
+                run = subprocess.run(command, capture_output=True, text=True, timeout=60, stdin=subprocess.DEVNULL)
+                self.assertEqual((run.returncode, run.stdout), (2, ""))
+                self.assertTrue(run.stderr.startswith(f"{tool}: "), run.stderr)
+                self.assertIn(problem, run.stderr)
+                self.assertTrue(run.stderr.endswith(f"See {tool} --help.\n"), run.stderr)
 
 
 if __name__ == "__main__":

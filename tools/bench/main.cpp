@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "driver/CommandLine.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "player/Campaign.h"
@@ -215,24 +216,9 @@ void measureMemory() {
     require(megabytes <= kMemoryBudget);
 }
 
-}  // namespace
-}  // namespace mira
-
-/// The arguments pick outings, "makeup-painting", "launch" or "memory". Without any, everything is measured.
-int main(int argc, char** argv) {
-    using namespace mira;
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const std::set<std::string> picked(argv + 1, argv + argc);
-    std::vector<std::string> known;
-    for (const Outing& outing : allOutings()) known.push_back(outing.name);
-    known.insert(known.end(), {"makeup-painting", "launch", "memory"});
-    for (const std::string& name : picked) {
-        if (std::ranges::find(known, name) != known.end()) continue;
-        std::fprintf(stderr, "mira-bench: there is nothing called \"%s\" to measure. It measures:\n",
-                     name.c_str());
-        for (const std::string& each : known) std::fprintf(stderr, "  %s\n", each.c_str());
-        return EXIT_FAILURE;
-    }
+int measureAll(const std::vector<std::string>& arguments, const std::vector<std::string>& known) {
+    commandLine::requireKnown(arguments, known, "measurement");
+    const std::set<std::string> picked(arguments.begin(), arguments.end());
     int measured = 0;
     int failures = 0;
     const auto measure = [&](const std::string& name, const std::function<void()>& work) {
@@ -250,4 +236,21 @@ int main(int argc, char** argv) {
     measure("memory", measureMemory);
     std::printf("%d of %d within budget\n", measured - failures, measured);
     return measured > 0 && failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace mira
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::vector<std::string> known = mira::outingNames();
+    known.insert(known.end(), {"makeup-painting", "launch", "memory"});
+    std::string usage =
+        "usage: mira-bench [NAME...]\n"
+        "Plays each outing named with every frame drawn, and sets its times against the game's budgets; the\n"
+        "other names measure the makeup's painting, the launch and the memory of a whole campaign. Without\n"
+        "names it measures everything, and it exits 1 if anything is over its budget. The names:";
+    for (const std::string& name : known) usage += "\n  " + name;
+    return mira::commandLine::run("mira-bench", usage, argc, argv,
+                                  [&](const auto& arguments) { return mira::measureAll(arguments, known); });
 }

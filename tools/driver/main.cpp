@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include "driver/CommandLine.h"
 #include "driver/Driver.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/Launching.h"
@@ -17,7 +18,14 @@ namespace {
 using namespace engine;
 using nlohmann::json;
 
-constexpr const char* kUsage = "usage: mira-drive --data DIR [--seed N] [--size 600x960]";
+constexpr const char* kUsage =
+    "usage: mira-drive --data DIR [--seed N] [--size 600x960]\n"
+    "Runs the game without a window or a clock, on the data folder DIR, and reads one command a line from "
+    "its\n"
+    "input, answering each with one line of JSON. The same seed and commands give the same run. Commands:\n"
+    "  set KEY JSON        wait SECONDS        down X Y   move X Y   up X Y   back   tilt X Y Z\n"
+    "  background          foreground          shot FILE           bench FRAMES        state\n"
+    "Points are window units, 768 x 1024 from the lower left. tools/driver/README.md tells what each does.";
 
 /// The words of one command.
 class Words {
@@ -152,23 +160,27 @@ std::optional<uint64_t> parseSeed(const std::string& text) {
 }
 
 Driver::Options parseOptions(const std::vector<std::string>& arguments) {
+    using commandLine::WrongArgument;
     Driver::Options options;
-    for (size_t i = 0; i < arguments.size(); i += 2) {
-        if (i + 1 == arguments.size()) throw std::runtime_error(kUsage);
-        const std::string& value = arguments[i + 1];
-        if (arguments[i] == "--data") {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (option != "--data" && option != "--seed" && option != "--size")
+            throw WrongArgument("there is no option " + option);
+        const std::string& value = commandLine::valueOf(arguments, i);
+        if (option == "--data") {
             options.dataFolder = value;
-        } else if (arguments[i] == "--seed") {
+        } else if (option == "--seed") {
             const auto seed = parseSeed(value);
-            if (!seed) throw std::runtime_error("--seed needs a whole number");
+            if (!seed) throw WrongArgument("--seed takes a whole number from 0 up, not \"" + value + "\"");
             options.seed = *seed;
-        } else if (arguments[i] == "--size" && parseSize(value)) {
-            options.size = *parseSize(value);
+        } else if (const auto size = parseSize(value)) {
+            options.size = *size;
         } else {
-            throw std::runtime_error(kUsage);
+            throw WrongArgument("--size takes a width and a height, such as 600x960, not \"" + value + "\"");
         }
     }
-    if (options.dataFolder.empty()) throw std::runtime_error(kUsage);
+    if (options.dataFolder.empty())
+        throw WrongArgument("--data DIR is needed: the folder that the game keeps");
     return options;
 }
 
@@ -188,11 +200,9 @@ void converse(Driver& driver) {
 }  // namespace mira
 
 int main(int argc, char** argv) {
-    try {
-        mira::Driver driver(mira::parseOptions({argv + 1, argv + argc}));
+    return mira::commandLine::run("mira-drive", mira::kUsage, argc, argv, [](const auto& arguments) {
+        mira::Driver driver(mira::parseOptions(arguments));
         mira::converse(driver);
-    } catch (const std::exception& error) {
-        std::cerr << "mira-drive: " << error.what() << "\n";
-        return 1;
-    }
+        return 0;
+    });
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "driver/CommandLine.h"
 #include "player/Eyes.h"
 #include "player/Outings.h"
 
@@ -31,13 +32,6 @@ void markEyes(engine::Image& picture, const Eyes& eyes) {
         }
     }
 }
-
-constexpr const char* kUsage =
-    "usage: mira-eyes [--shots DIR] [OUTING...]\n"
-    "Plays each outing with a child's steady hand and tells how much of Mira's eyes each thing in front of "
-    "them\n"
-    "hides. The outings in which she faces the player: nose, hand (its last scene) and pimple, the default.\n"
-    "Any other outing may be named too:";
 
 /// A picture's name without its ".png", and nothing in it that a file name would trip over.
 std::string fileName(std::string name) {
@@ -100,34 +94,39 @@ void measure(const Outing& outing, const std::string& shots) {
     std::fflush(stdout);
 }
 
+std::string usage() {
+    std::string text =
+        "usage: mira-eyes [--shots DIR] [OUTING...]\n"
+        "Plays each outing with a child's steady hand and tells how much of Mira's eyes each thing in front "
+        "of\n"
+        "them hides. The outings in which she faces the player: nose, hand (its last scene) and pimple, the\n"
+        "default. With --shots, keeps a picture of each worst moment in DIR. Any other outing may be named "
+        "too:\n ";
+    for (const std::string& name : outingNames()) text += " " + name;
+    return text;
+}
+
+int measureAll(const std::vector<std::string>& arguments) {
+    std::string shots;
+    std::vector<std::string> names;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--shots") {
+            shots = commandLine::valueOf(arguments, i);
+        } else if (arguments[i].starts_with("-")) {
+            throw commandLine::WrongArgument("there is no option " + arguments[i]);
+        } else {
+            names.push_back(arguments[i]);
+        }
+    }
+    if (names.empty()) names = {"nose", "hand", "pimple"};
+    commandLine::requireKnown(names, outingNames(), "outing");
+    for (const std::string& name : names) measure(outingCalled(name), shots);
+    return 0;
+}
+
 }  // namespace
 }  // namespace mira
 
 int main(int argc, char** argv) {
-    std::string shots;
-    std::vector<std::string> names;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
-            std::printf("%s", mira::kUsage);
-            for (const mira::Outing& outing : mira::allOutings()) std::printf(" %s", outing.name.c_str());
-            std::printf("\n");
-            return 0;
-        }
-        if (argument == "--shots" && i + 1 < argc) {
-            shots = argv[++i];
-        } else if (argument.starts_with("-")) {
-            std::fprintf(stderr, "mira-eyes: no option %s; see --help\n", argument.c_str());
-            return 2;
-        } else {
-            names.push_back(argument);
-        }
-    }
-    if (names.empty()) names = {"nose", "hand", "pimple"};
-    try {
-        for (const std::string& name : names) mira::measure(mira::outingCalled(name), shots);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "mira-eyes: %s\n", error.what());
-        return 1;
-    }
+    return mira::commandLine::run("mira-eyes", mira::usage(), argc, argv, mira::measureAll);
 }

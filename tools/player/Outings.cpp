@@ -66,6 +66,12 @@ std::vector<Outing> allOutings() {
     };
 }
 
+std::vector<std::string> outingNames() {
+    std::vector<std::string> names;
+    for (const Outing& outing : allOutings()) names.push_back(outing.name);
+    return names;
+}
+
 Outing outingCalled(const std::string& name) {
     for (const Outing& outing : allOutings()) {
         if (outing.name == name) return outing;

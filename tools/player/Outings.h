@@ -14,6 +14,8 @@ struct Outing {
 };
 
 std::vector<Outing> allOutings();
+/// Theirs, in the same order.
+std::vector<std::string> outingNames();
 Outing outingCalled(const std::string& name);
 
 }  // namespace mira

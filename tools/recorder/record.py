@@ -26,9 +26,8 @@ CEILING = 0.8  # leaves room for the overshoot of MP3 coding
 
 def render_layer(sound, layer):
     if layer.source in speech.VOICES:
-        # A voice's number, as in "narrator 2:", picks one of its other takes.
         limit = sound.limit and sound.limit - layer.start
-        clip, level = speech.line(layer.source, layer.body, limit, round(layer.step)), VOICE_LEVEL
+        clip, level = speech.line(layer.source, layer.body, limit, layer.take), VOICE_LEVEL
     elif layer.source == "giggle":
         clip, level = speech.giggle(layer.body, layer.step, speech.first_take(sound.name)), VOICE_LEVEL
     elif layer.source == "synth":

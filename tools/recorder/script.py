@@ -3,7 +3,11 @@
 import re
 from dataclasses import dataclass
 
-LAYER = re.compile(r"(?:@(?P<start>[\d.]+) )?(?:(?P<gain>[+-]\d+)dB )?(?P<source>[a-z-]+)(?: (?P<step>[\d.]+))?: (?P<body>.+)")
+from speech import VOICES
+
+# The number after the source is a voice's take, or the step of a laugh or an instrument.
+LAYER = re.compile(
+    r"(?:@(?P<start>[\d.]+) )?(?:(?P<gain>[+-]\d+)dB )?(?P<source>[a-z-]+)(?: (?P<number>[\d.]+))?: (?P<body>.+)")
 
 
 @dataclass
@@ -12,7 +16,10 @@ class Layer:
     body: str
     start: float
     gain: float
+    # In seconds, for a laugh or an instrument.
     step: float
+    # Which of a voice's takes says the words, counted from 0: "narrator 2:" is its third.
+    take: int
 
 
 @dataclass
@@ -33,8 +40,13 @@ def parse_layer(text):
     match = LAYER.fullmatch(" ".join(text.split()))
     if not match:
         raise ValueError(f"not a layer: {text}")
-    start, gain, step = (float(match[field] or 0) for field in ("start", "gain", "step"))
-    return Layer(match["source"], match["body"], start, gain, step)
+    start, gain = (float(match[field] or 0) for field in ("start", "gain"))
+    number = match["number"] or "0"
+    if match["source"] not in VOICES:
+        return Layer(match["source"], match["body"], start, gain, float(number), 0)
+    if not number.isdigit():
+        raise ValueError(f"a take is a whole number: {number}")
+    return Layer(match["source"], match["body"], start, gain, 0, int(number))
 
 
 def parse_sound(statement):

@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "driver/CommandLine.h"
 #include "engine/core/Log.h"
 #include "player/Outings.h"
 #include "player/Process.h"
@@ -18,8 +19,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: mira-toddler [--only OUTING] [--step N] [--seed N] [--rounds N] [--seconds N] [--jobs N]\n"
-    "Each round uses the next seed.\n"
-    "Set MIRA_SHOTS to a folder to keep the pictures of each failed visit, in a folder of its own.";
+    "Plays each outing as far as each of its steps, or only the outing and step given, and hands the game to "
+    "a\n"
+    "toddler there for that many seconds (40); it exits 1 if any visit broke the game, and names it. Each "
+    "round\n"
+    "uses the next seed. Set MIRA_SHOTS to a folder to keep the pictures of each failed visit, in a folder "
+    "of\n"
+    "its own.";
 
 struct Options {
     std::string only;
@@ -43,14 +49,16 @@ Options parseOptions(const std::vector<std::string>& arguments) {
                                                            {"--seconds", &Options::seconds},
                                                            {"--jobs", &Options::jobs}};
     Options options;
-    for (size_t i = 0; i < arguments.size(); i += 2) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
-        if (i + 1 == arguments.size() || (name != "--only" && !numbers.contains(name)))
-            throw std::runtime_error(kUsage);
+        if (name != "--only" && !numbers.contains(name))
+            throw commandLine::WrongArgument("there is no option " + name);
+        const std::string& value = commandLine::valueOf(arguments, i);
         if (name == "--only") {
-            options.only = arguments[i + 1];
+            commandLine::requireKnown({value}, outingNames(), "outing");
+            options.only = value;
         } else {
-            options.*numbers.at(name) = std::stoi(arguments[i + 1]);
+            options.*numbers.at(name) = commandLine::wholeNumber(name, value);
         }
     }
     return options;
@@ -111,7 +119,15 @@ int runAll(const Options& options) {
             }
         }
     }
-    if (visits.empty()) throw std::runtime_error("there is no such outing or step");
+    if (visits.empty()) {
+        size_t steps = 0;
+        for (const Outing& outing : outings) {
+            if (options.only.empty() || outing.name == options.only)
+                steps = std::max(steps, outing.walkthrough.size());
+        }
+        throw commandLine::WrongArgument(
+            engine::formatText("there is no step %d: they count from 0 to %zu", options.step, steps - 1));
+    }
 
     int failures = 0;
     std::deque<std::pair<pid_t, Visit>> running;
@@ -146,10 +162,7 @@ int runAll(const Options& options) {
 }  // namespace mira
 
 int main(int argc, char** argv) {
-    try {
-        return mira::runAll(mira::parseOptions({argv + 1, argv + argc}));
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << "\n";
-        return EXIT_FAILURE;
-    }
+    return mira::commandLine::run("mira-toddler", mira::kUsage, argc, argv, [](const auto& arguments) {
+        return mira::runAll(mira::parseOptions(arguments));
+    });
 }

@@ -67,7 +67,9 @@ void phase2_Handview::finishOintment() {
     pauseInput(2);
     panel_.takeAway(Tool::Tube, 1.5f);
     panel_.bringIn(Tool::XRay, 1.5f, {"Xray time.mp3", 1.15f});
+    // It comes without a pulse; only its reminder pulses it.
     offeredTool_ = Tool::XRay;
+    remindOfTask();
 }
 
 // The x-ray
@@ -142,8 +144,15 @@ void phase2_Handview::dragSwab(Vec2 finger) {
 }
 
 void phase2_Handview::method_panel_stcik_active() {
-    hints().ShowArrowHint({535, 266}, 0, 0.2f, Bounce::Down);
     task_ = Task::Dab;
+    pointAtSwab(0.2f);
+    remindOfTask();
+}
+
+void phase2_Handview::pointAtSwab(float delay) {
+    constexpr float kAboveSwab = 20;
+    const Rect swab = cottonStick_->boundingBox();
+    hints().ShowArrowHint({cottonStick_->x(), swab.top() + kAboveSwab}, 0, delay, Bounce::Down);
 }
 
 void phase2_Handview::takeDippedSwab() {

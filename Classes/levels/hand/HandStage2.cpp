@@ -36,6 +36,15 @@ void phase2_Handview::dragCutter(Vec2 finger) {
     showStroke(cutLine_->position() + Vec2{-7, 0}, kFingerTilt);
 }
 
+void phase2_Handview::pointDownTheCut() {
+    // Over the blade, which lies at the finger's end of the cutter.
+    constexpr float kBladeShare = 0.2f;
+    constexpr float kAboveBlade = 30;
+    const Rect cutter = cutterUse_->boundingBox();
+    hints().ShowArrowHint({cutter.x + kBladeShare * cutter.width, cutter.top() + kAboveBlade}, 0, 0,
+                          Bounce::Down);
+}
+
 void phase2_Handview::startCut(Vec2 finger) {
     isCutting_ = cutterUse_->boundingBox().contains(finger);
     lastTouch_ = finger;

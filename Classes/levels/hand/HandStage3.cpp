@@ -32,7 +32,11 @@ void phase2_Handview::dragTweezer(Vec2 finger) {
     settleTool(Task::SetBone);
     tweezerUse_->setAnchor({0.9f, 0.9f});
     tweezerUse_->setPosition({423, 537});
-    hints().ShowArrowHint(kTapHints[0], 0, 0.2f, Bounce::Down);
+    pointAtTweezer(0.2f);
+}
+
+void phase2_Handview::pointAtTweezer(float delay) {
+    hints().ShowArrowHint(kTapHints[tweezerTaps_], 0, delay, Bounce::Down);
 }
 
 void phase2_Handview::tapTweezer(Vec2 finger) {
@@ -40,7 +44,8 @@ void phase2_Handview::tapTweezer(Vec2 finger) {
     audio().playEffect("twizzer sound.mp3");
     tweezerUse_->setRotation(tweezerUse_->rotation() - 10);
     if (++tweezerTaps_ == std::ssize(kTapHints)) return finishBone();
-    hints().ShowArrowHint(kTapHints[tweezerTaps_], 0, 0.2f, Bounce::Down);
+    pointAtTweezer(0.2f);
+    remindOfTask();
 }
 
 void phase2_Handview::finishBone() {
@@ -62,6 +67,7 @@ void phase2_Handview::finishBone() {
 void phase2_Handview::dragGlue(Vec2 finger) {
     if (!carry(glueUse_, finger + Vec2{-120, 1}, glueTip_, {-150, 69}, glueLayer_)) return;
     selectedTool_ = Tool::None;
+    stepDone();  // It sets by itself.
     hints().HideHint();
     audio().playEffect("Tube Use.mp3");
     glueUse_->setPosition({555, 491});

@@ -109,8 +109,16 @@ void phase2_Handview::windWrap(Vec2 finger) {
     wrapUse_->setPosition(turn.rest);
     wrapUse_->setFlippedX(turn.direction == kRight);  // The loose end trails back to the finger.
     wrapUse_->setZOrder(kWindingZ);
-    hints().ShowArrowHint(turn.rest, 90 * turn.direction, 0, Bounce::Left);
+    pointAlongTurn();
+    remindOfTask();
     pauseInput(0.2f);
+}
+
+void phase2_Handview::pointAlongTurn() {
+    if (wrapStep_ == 0)
+        return hints().ShowArrowHint(kWindingStart, -90 * kWinding[0].direction, 0, Bounce::Right);
+    const Turn& made = kWinding[wrapStep_ - 1];
+    hints().ShowArrowHint(made.rest, 90 * made.direction, 0, Bounce::Left);
 }
 
 void phase2_Handview::finishWrap() {
@@ -143,8 +151,14 @@ void phase2_Handview::chooseBandage(Vec2 finger) {
     chooser_->close();
     bandageApplied_->setImage(formatText("phase2_Bandage_Use_stand_%d.png", chosenBandage_));
     bandageApplied_->setVisible(true);
-    hints().ShowArrowHint(kLeftClip + kArrowAboveClip, 0, 0.2f, Bounce::Down);
+    pointAtClip(0.2f);
     say({"Fix the clips.mp3", 1.25f}, 0.5f);
+    remindOfTask();
+}
+
+void phase2_Handview::pointAtClip(float delay) {
+    const Vec2 clip = bandageStep_ == 0 ? kLeftClip : kRightClip;
+    hints().ShowArrowHint(clip + kArrowAboveClip, 0, delay, Bounce::Down);
 }
 
 void phase2_Handview::fastenBandage(Vec2 finger) {
@@ -152,9 +166,9 @@ void phase2_Handview::fastenBandage(Vec2 finger) {
     audio().playEffect("Finger cap.mp3");
     if (++bandageStep_ == 1) {
         bandageApplied_->setImage(formatText("phase2_bandage_use_part%d.png", chosenBandage_));
-        hints().ShowArrowHint(kRightClip + kArrowAboveClip, 0, 0.2f, Bounce::Down);
+        pointAtClip(0.2f);
         say({"Fix the otherside.mp3", 1.25f}, 0.5f);
-        return;
+        return remindOfTask();
     }
     finishTool(Tool::Bandage, 0.8f);
     bandageApplied_->setImage(formatText("phase2_Bandage_Use_%d.png", chosenBandage_));

@@ -6,6 +6,26 @@ namespace mira {
 
 using namespace hand;
 
+namespace {
+
+/// What the narrator says of each tool when it is offered, or when she offers it again.
+constexpr const char* kOfferLines[kToolCount] = {
+    "First of all apply the oinment.mp3",
+    "Xray time.mp3",
+    "Open the lid.mp3",
+    "Deep the swab into alchohol.mp3",
+    "Make a cut caefuly.mp3",
+    "USe the tong.mp3",
+    "Put another tong.mp3",
+    "USe the twizzer to fix the bone.mp3",
+    "apply the glue.mp3",
+    "We need to stitch it.mp3",
+    "Wind the wrap.mp3",
+    "Apply the bandage.mp3",
+};
+
+}  // namespace
+
 bool phase2_Handview::onTouchBegan(Vec2 finger) {
     girl_->logAnimations();
     if (rewardBoard().isInTheWay()) {
@@ -69,7 +89,11 @@ void phase2_Handview::takeTool(Vec2 finger) {
 
     switch (selectedTool_) {
         case Tool::Tube: return takeTube();
-        case Tool::XRay: return pointAtFinger(kBurnY);
+        case Tool::XRay:
+            // Its reminder's pulse must not go on in the finger; the x-ray is dragged as itself.
+            icon->stopActionByTag(kPulseTag);
+            icon->setScale(1);
+            return pointAtFinger(kBurnY);
         case Tool::Bottle: return openBottle();
         case Tool::Swab: return hints().ShowArrowHint({270, 330}, 0, 0, Bounce::Down);
         case Tool::Cutter: return takeCutter();
@@ -147,6 +171,7 @@ void phase2_Handview::settleTool(Task next) {
     task_ = next;
     strokeGuide_->setVisible(false);
     hints().HideHint();
+    remindOfTask();
 }
 
 void phase2_Handview::showIconAfter(Tool tool, float delay) {
@@ -156,6 +181,43 @@ void phase2_Handview::showIconAfter(Tool tool, float delay) {
 void phase2_Handview::offer(Tool tool) {
     offeredTool_ = tool;
     panel_action(panel_.icon(tool));
+    remindOfTask();
+}
+
+void phase2_Handview::remindOfTask() {
+    if (task_ == Task::None && offeredTool_ == Tool::None) return stepDone();
+    remindOfStep({.cue = [this] { cueTask(); }, .line = lineOfTask()});
+}
+
+const char* phase2_Handview::lineOfTask() const {
+    switch (task_) {
+        case Task::None: return kOfferLines[number(offeredTool_) - 1];
+        case Task::Rub: return "Rub it nicely.mp3";
+        case Task::Dab: return "Apply it on the finger.mp3";
+        case Task::Cut: return kOfferLines[number(Tool::Cutter) - 1];
+        case Task::SetBone: return kOfferLines[number(Tool::Tweezer) - 1];
+        case Task::Wind: return kOfferLines[number(Tool::Wrap) - 1];
+        case Task::Choose: return "Select your favorite  bandage.mp3";
+        case Task::Fasten: return bandageStep_ == 0 ? "Fix the clips.mp3" : "Fix the otherside.mp3";
+    }
+    return "";
+}
+
+void phase2_Handview::cueTask() {
+    switch (task_) {
+        case Task::None:
+            if (offeredTool_ == Tool::None) return;
+            panel_action(panel_.icon(offeredTool_));
+            if (offeredTool_ == Tool::Bottle) panel_action(panel_.bottleCap());
+            return;
+        case Task::Rub: return pointAtFinger(kBurnY);
+        case Task::Dab: return pointAtSwab();
+        case Task::Cut: return pointDownTheCut();
+        case Task::SetBone: return pointAtTweezer();
+        case Task::Wind: return pointAlongTurn();
+        case Task::Choose: return chooser_->beckon();
+        case Task::Fasten: return pointAtClip();
+    }
 }
 
 void phase2_Handview::finishTool(Tool tool, float noticeDelay) {

@@ -33,6 +33,7 @@ void phase2_Handview::Start_Vocal() {
     runAction(sequence(SoundAction::create("Oh no finger is burned lets heal it.mp3", 3.6f),
                        SoundAction::create("First of all apply the oinment.mp3", 2.16f)));
     scheduleOnce(&phase2_Handview::Touch_Enable, 1);
+    remindOfTask();
 }
 
 void phase2_Handview::play_appreciation_vocal() {

@@ -86,6 +86,11 @@ class phase2_Handview : public Creatable<phase2_Handview, TreatmentScreen> {
     void settleTool(Task next = Task::None);
     void showIconAfter(Tool tool, float delay);
     void offer(Tool tool);
+    /// Says what the child is to do next, from where the play is now; nothing while the level is busy.
+    void remindOfTask();
+    /// Shows again what the child is to do next, in the state that the tools are in at that moment.
+    void cueTask();
+    const char* lineOfTask() const;
     void finishTool(Tool tool, float noticeDelay);
     void celebrate(Vec2 position, float delay) { bursts().ResetParticle(false, position, delay); }
     void praiseAfter(float delay) { scheduleOnce(&phase2_Handview::play_appreciation_vocal, delay); }
@@ -105,6 +110,8 @@ class phase2_Handview : public Creatable<phase2_Handview, TreatmentScreen> {
     void call_panel_Action();
     void dragSwab(Vec2 finger);
     void method_panel_stcik_active();
+    /// The arrow over the dipped swab, wherever it rests.
+    void pointAtSwab(float delay = 0);
     void takeDippedSwab();
     void dabFinger(Vec2 finger);
     void releaseDippedSwab();
@@ -113,6 +120,8 @@ class phase2_Handview : public Creatable<phase2_Handview, TreatmentScreen> {
     // HandStage2.cpp: cutter and tongs.
     void takeCutter();
     void dragCutter(Vec2 finger);
+    /// The arrow over the laid cutter, bobbing the way it is to be drawn.
+    void pointDownTheCut();
     void startCut(Vec2 finger);
     void drawCut(Vec2 finger);
     void pauseCut();
@@ -126,6 +135,7 @@ class phase2_Handview : public Creatable<phase2_Handview, TreatmentScreen> {
     void takeTweezer();
     void ringBone() { hints().RoundHint(fingerSpot_->position(), 0.2f); }
     void dragTweezer(Vec2 finger);
+    void pointAtTweezer(float delay = 0);
     void tapTweezer(Vec2 finger);
     void finishBone();
     void dragGlue(Vec2 finger);
@@ -139,10 +149,14 @@ class phase2_Handview : public Creatable<phase2_Handview, TreatmentScreen> {
     void takeWrap(Vec2 finger);
     void dragWrap(Vec2 finger);
     void windWrap(Vec2 finger);
+    /// The arrow along the next turn of the wrap, from where the roll waits.
+    void pointAlongTurn();
     void finishWrap();
     void openChooser();
     void chooseBandage(Vec2 finger);
     void fastenBandage(Vec2 finger);
+    /// The arrow over the clip of the tab that is to be fastened next.
+    void pointAtClip(float delay = 0);
     void view_done();
 
     // HandRewards.cpp: the boards, and the way from one stage to the next.

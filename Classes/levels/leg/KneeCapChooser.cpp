@@ -29,4 +29,8 @@ std::optional<int> KneeCapChooser::kindAt(Vec2 point) const {
     return std::nullopt;
 }
 
+void KneeCapChooser::beckon() {
+    for (const Ref<Sprite>& card : kneeCapChoices) ScaleInOutEffect(card, 0);
+}
+
 }  // namespace mira

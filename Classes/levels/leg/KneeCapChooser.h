@@ -13,6 +13,8 @@ public:
 
     /// The kind, 2 to 9, whose card lies under the point.
     std::optional<int> kindAt(Vec2 point) const;
+    /// Draws the eye to the cards: each pulses about its own size for as long as the shelf is there.
+    void beckon();
 
 private:
     std::vector<Ref<Sprite>> kneeCapChoices;

@@ -66,6 +66,7 @@ int Leg_view::finishedInSegment() const { return currentStep - stepOf(kSegments[
 
 /// Nothing answers until the board shows, so that nothing can open it, or leave it, ahead of its time.
 void Leg_view::endSegment(float boardDelay) {
+    stepDone();
     isBoardDue = true;
     ispopupopen = true;
     scheduleOnce(&Leg_view::CreateReward, boardDelay);
@@ -77,6 +78,7 @@ void Leg_view::stopPlay() {
     unschedule(&Leg_view::backToPosition);
     selectedTool = Tool::None;
     wrapActive = beltStarted = false;
+    stepDone();
     closeChooser();
     hints().HideArrowHint();
     UIshow();
@@ -149,6 +151,7 @@ void Leg_view::handOver(Pressed pressed) {
 
 void Leg_view::endLevel() {
     logDebug("complte");
+    stepDone();
     bursts().ResetParticle(true, {368, 186}, 0);
     audio().stopAllEffects();
     audio().playEffect("you did a wonderful job thank you so much for your help .mp3");

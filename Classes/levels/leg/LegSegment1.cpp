@@ -66,6 +66,7 @@ void Leg_view::layXray() {
     voiceGate->play("x-ray finding.mp3", 0.5f);
     lockInputApart(4);
     leaveAt(kXrayOnKnee);
+    stepDone();  // Until the cutter comes.
 
     std::vector<ActionRef> scan;
     for (const char* picture : {"Lv_xray1.png", "Lv_xray2.png", "Lv_xray1.png", "Lv_xray3.png"}) {
@@ -156,6 +157,7 @@ void Leg_view::setSecondTong() {
     leaveAt(kSecondTongInCut);
     signalCompletion();
     finishStep();
+    stepDone();  // The gap is widened as the finger lifts, and the board follows.
 }
 
 void Leg_view::releaseTong() {

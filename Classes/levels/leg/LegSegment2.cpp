@@ -114,6 +114,7 @@ void Leg_view::suckLiquid() {
     runAction(sequence(SoundAction::create("liquid suction.mp3", 1.69f),
                        SoundAction::create("Hmm good job.mp3", 1.38f)));
     finishStep();
+    stepDone();  // Until the bone cutter comes.
     scheduleOnce(&Leg_view::Create_pannleItems, 1.5f);
 }
 
@@ -157,6 +158,7 @@ void Leg_view::liftFragment(size_t index) {
     held().setPosition(kFragments[index].cutter);
     blade->setPosition(kFragments[index].blade);
     blade->runAction(rotateBy(kLiftSeconds, 3 * 360));
+    stepDone();  // Until the cutter is back on its tray.
     scheduleOnce(&Leg_view::backToPosition, kLiftSeconds);
 }
 
@@ -182,7 +184,7 @@ void Leg_view::backToPosition() {
     lockInput(0.5f);
     returnBoneCutter();
     boneCutterBusy = false;
-    if (!std::ranges::all_of(fragments, &Fragment::isRemoved)) return;
+    if (!std::ranges::all_of(fragments, &Fragment::isRemoved)) return remindOfNext();
 
     closeOperationView();
     finishStep();

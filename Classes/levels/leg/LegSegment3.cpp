@@ -74,6 +74,7 @@ void Leg_view::makeStitch() {
 
     selectedTool = Tool::None;
     finishStep();
+    stepDone();  // Until the roll comes.
     scheduleOnce(&Leg_view::Create_pannleItems, 1.5f);
 }
 
@@ -118,6 +119,7 @@ void Leg_view::layStrap() {
     selectedTool = Tool::None;
     wrapActive = false;
     finishStep();
+    stepDone();
     scheduleOnce(&Leg_view::Create_pannleItems, 0);
 }
 
@@ -134,7 +136,10 @@ void Leg_view::pickUpKneeCap() {
     Plaster_pannale();
 }
 
-void Leg_view::Plaster_pannale() { kneeCapLayer = addChild(make<KneeCapChooser>(), kChooserZ); }
+void Leg_view::Plaster_pannale() {
+    kneeCapLayer = addChild(make<KneeCapChooser>(), kChooserZ);
+    remindOfNext();
+}
 
 void Leg_view::closeChooser() {
     if (kneeCapLayer) std::exchange(kneeCapLayer, nullptr)->removeFromParent();
@@ -150,8 +155,18 @@ void Leg_view::chooseKneeCap() {
     kneeCap().setZOrder(kKneeCapZ);
     kneeCap().setImage(kneeCapPicture(*kind, 0));
     kneeCap().setPosition(kLooseKneeCap);
-    pointAt(kBesideKneeCap);
-    voiceGate->play("tighten the belt.mp3", 10);
+    pointAtBelt();
+    voiceGate->play(lineOfBelt(), 10);
+    remindOfNext();
+}
+
+void Leg_view::pointAtBelt() {
+    if (beltsFastened == 0) return pointAt(kBesideKneeCap);
+    hints().ShowArrowHint(kBesideKneeCap, 0, 0, Bounce::Up);
+}
+
+const char* Leg_view::lineOfBelt() const {
+    return beltsFastened == 0 ? "tighten the belt.mp3" : "tighten the other belt.mp3";
 }
 
 void Leg_view::touchKneeCap() {
@@ -170,8 +185,8 @@ void Leg_view::fastenBelt() {
     kneeCap().setImage(kneeCapPicture(kind, ++beltsFastened));
     if (kind == kCatCap) TapSound();
     if (beltsFastened < kBelts) {
-        audio().playEffect("tighten the other belt.mp3");
-        return;
+        audio().playEffect(lineOfBelt());
+        return remindOfNext();
     }
     if (kind == kHeartCap) lockInput(1.5f);
     finishStep();

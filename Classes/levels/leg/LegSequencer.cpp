@@ -11,6 +11,8 @@ namespace {
 struct Offer {
     Vec2 toolAt{379, 17};
     const char* voice = "";
+    /// Said again after a stillness, when the tool has no voice of its own here.
+    const char* reminder = "";
     /// The line waits until the tool has arrived, and is cut off after this long.
     float voiceOnArrival = 0;
     /// The tool is simply there, and whatever can be heard goes on.
@@ -22,7 +24,7 @@ struct Offer {
 };
 
 constexpr Offer kOffers[toolCount] = {
-    {.toolAt = kPlumpToolPlace, .opensView = true},
+    {.toolAt = kPlumpToolPlace, .reminder = "Put the ice bag.mp3", .opensView = true},
     {.toolAt = kPlumpToolPlace, .voice = "Its xray time.mp3", .emptiesHand = true},
     {.voice = "Cut the area.mp3", .cheers = true},
     {.voice = "Put the tong.mp3"},
@@ -77,6 +79,29 @@ void Leg_view::bringIn(Tool tool) {
     } else if (*offer.voice) {
         audio().playEffect(offer.voice);
     }
+    remindOfNext();
+}
+
+void Leg_view::Start_Vocal() {
+    audio().playEffect(kOffers[0].reminder);
+    // The level was not yet on stage when the ice bag was offered.
+    remindOfNext();
+}
+
+void Leg_view::remindOfNext() {
+    if (currentStep >= toolCount) return stepDone();
+    const Offer& offer = kOffers[currentStep];
+    const char* line = *offer.reminder ? offer.reminder : offer.voice;
+    if (kneeCapChoice && !kneeCapLayer) line = lineOfBelt();
+    remindOfStep({.cue = [this] { cueNext(); }, .line = line});
+}
+
+void Leg_view::cueNext() {
+    if (currentStep >= toolCount) return;
+    if (kneeCapLayer) return kneeCapLayer->beckon();
+    if (kneeCapChoice) return pointAtBelt();
+    // Wherever it is now: on its tray, laid on the knee, or back from a stitch.
+    ScaleInOutEffect(&item(Tool(currentStep + 1)), 0);
 }
 
 void Leg_view::finishStep() {

@@ -41,7 +41,7 @@ class Leg_view : public Creatable<Leg_view, TreatmentScreen> {
     void TouchEnable() { Touch_Enable(); }
     void UiHide() { HideUI(); }
     void UIshow() { ShowUI(); }
-    void Start_Vocal() override { audio().playEffect("Put the ice bag.mp3"); }
+    void Start_Vocal() override;
     void Xray_found_vocal() { audio().playEffect("Oh there are cracks.mp3"); }
     void Entry_Sound() { audio().playEffect("Oh theres a knee injury we need to heal it.mp3"); }
     void Tap_Sound() override { TapSound(); }
@@ -52,6 +52,10 @@ class Leg_view : public Creatable<Leg_view, TreatmentScreen> {
     void finishStep();
     void signalCompletion();
     void clearAway(Tool first, Tool last);
+    /// Says what the child is to do next, from where the play is now.
+    void remindOfNext();
+    /// Shows again what the child is to do next, in the state that the tools are in at that moment.
+    void cueNext();
 
     // LegToolCycle.cpp: from a touch to the tool that it concerns.
     bool onTouchBegan(Vec2 finger) override;
@@ -119,6 +123,9 @@ class Leg_view : public Creatable<Leg_view, TreatmentScreen> {
     void chooseKneeCap();
     void touchKneeCap();
     void fastenBelt();
+    /// Once a knee cap has been chosen: the arrow to the belt that is to be fastened next, and its line.
+    void pointAtBelt();
+    const char* lineOfBelt() const;
     Sprite& kneeCap() const { return *straps[1]; }
 
     // LegBoards.cpp: the notice and reward boards, the back key and the hand-overs.

@@ -32,6 +32,7 @@ void BandageChooser::open() {
 
 void BandageChooser::close(float delay, float seconds) {
     stopAllActions();
+    calmDesigns();
     if (delay > 0 || seconds > 0) {
         runAction(sequence(wait(delay), scaleTo(seconds, 0)));
     } else {
@@ -56,6 +57,10 @@ std::optional<BandageChooser::Choice> BandageChooser::touch(Vec2 finger) {
     return std::nullopt;
 }
 
+void BandageChooser::beckon() {
+    for (int i = page_ * kPerPage; i < (page_ + 1) * kPerPage; ++i) ScaleInOutEffect(designs_[i], 0);
+}
+
 bool BandageChooser::press(Sprite& button, Vec2 finger) {
     if (!button.isVisible() || button.opacity() != kUseful || button.hasActions() ||
         !button.boundingBox().contains(finger)) {
@@ -66,8 +71,17 @@ bool BandageChooser::press(Sprite& button, Vec2 finger) {
     return true;
 }
 
+void BandageChooser::calmDesigns() {
+    for (const Ref<Sprite>& design : designs_) {
+        if (!design->actionByTag(kPulseTag)) continue;
+        design->stopActionByTag(kPulseTag);
+        design->setScale(1);
+    }
+}
+
 void BandageChooser::showPage(int page) {
     page_ = page;
+    calmDesigns();
     for (int i = 0; i < kDesigns; ++i) designs_[i]->setVisible(i / kPerPage == page);
     offer(*previousButton_, page > 0);
     offer(*nextButton_, page < kPages - 1);

@@ -53,6 +53,8 @@ public:
     /// A touch on a button turns the page; one on a design chooses it. Nothing answers until the panel is
     /// fully open.
     std::optional<Choice> touch(Vec2 finger);
+    /// Draws the eye to the designs of the page: each pulses about its own size until the panel closes.
+    void beckon();
 
 private:
     static constexpr int kDesigns = 9;
@@ -61,6 +63,8 @@ private:
 
     bool press(Sprite& button, Vec2 finger);
     void showPage(int page);
+    /// Ends the pulses of beckon().
+    void calmDesigns();
     void offer(Sprite& button, bool isUseful);
 
     const BandageChooserLook& look_;

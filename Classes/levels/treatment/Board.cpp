@@ -10,6 +10,14 @@ Board::Board(const std::string& panel) {
     panel_ = createSprite(this, panel, kWindowCentre);
 }
 
+Board::Board(std::span<const char* const> panels, const std::string& closeButton, Vec2 closeButtonAt)
+    : Board(panels.back()) {
+    panels_ = panels;
+    decodeAhead(this, {panels.begin(), panels.end() - 1}, Showing::Maybe);
+    closeButton_ = addCloseButton(closeButton, closeButtonAt);
+    closeButtonAt_ = closeButtonAt;
+}
+
 void Board::close(float stepSeconds) {
     pressCue_.withdraw();
     stopAllActions();
@@ -44,12 +52,15 @@ Ref<Sprite> Board::addCloseButton(const std::string& file, Vec2 position) {
     return button;
 }
 
-Vec2 Board::fitToRows(int rows, std::span<const char* const> panels, float pitch) {
-    const int most = int(panels.size());
-    rows = std::clamp(rows, 1, most);
-    panel_->setImage(panels[rows - 1]);
+Vec2 Board::fitToCards(size_t cards, Node& page) {
+    const size_t most = panels_.size();
+    const size_t rows = std::clamp<size_t>((cards + 1) / 2, 1, most);
+    panel_->setImage(panels_[rows - 1]);
     // Each missing row takes half its height off the top and half off the bottom.
-    return {0, pitch * float(most - rows) / 2};
+    const Vec2 shortening{0, kRowPitch * float(most - rows) / 2};
+    page.setPosition(-shortening);
+    closeButton_->setPosition(closeButtonAt_ - shortening);
+    return shortening;
 }
 
 Vec2 Board::centringOf(size_t i, size_t count, float pairGap) {

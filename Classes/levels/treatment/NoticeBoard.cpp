@@ -3,11 +3,10 @@
 namespace mira {
 namespace {
 
-constexpr Vec2 kTickPoints[] = {{324, 643}, {573, 645}, {321, 467}, {572, 466}, {321, 289}, {569, 293}};
+constexpr Vec2 kTickPoints[6] = {{324, 643}, {573, 645}, {321, 467}, {572, 466}, {321, 289}, {569, 293}};
 /// A panel for each number of rows of cards, one to three.
-constexpr const char* kPanels[] = {"common_Notice_popup_one_row.png", "common_Notice_popup_two_rows.png",
-                                   "common_Notice_popup.png"};
-constexpr float kRowPitch = 178;
+constexpr const char* kPanels[std::size(kTickPoints) / 2] = {
+    "common_Notice_popup_one_row.png", "common_Notice_popup_two_rows.png", "common_Notice_popup.png"};
 /// Puts the ring that is drawn on a card under its tick.
 constexpr Vec2 kCardFromTick{-64, 37};
 /// A tool may be drawn at most this wide, or it would reach over the ring of its card. Long tools that fill a
@@ -17,21 +16,13 @@ constexpr float kWidestTool = 160;
 }  // namespace
 
 NoticeBoard::NoticeBoard(const std::string& closeButton, Vec2 closeButtonAt)
-    : Board(kPanels[std::size(kPanels) - 1]),
-      closeButtonAt_(closeButtonAt),
-      closeButton_(addCloseButton(closeButton, closeButtonAt)),
-      page_(addChild(make<Node>())) {
-    // The board is built with the level, and opens with fewer rows.
-    decodeAhead(this, {kPanels[0], kPanels[1]}, Showing::Maybe);
-}
+    : Board(kPanels, closeButton, closeButtonAt), page_(addChild(make<Node>())) {}
 
 void NoticeBoard::list(std::span<const ToolPicture> tools) {
     page_->removeAllChildren();
     ticks_.clear();
-    const size_t cards = std::min(tools.size(), std::size(kTickPoints));
-    const Vec2 shortening = fitToRows(int(cards + 1) / 2, kPanels, kRowPitch);
-    page_->setPosition(-shortening);
-    closeButton_->setPosition(closeButtonAt_ - shortening);
+    const size_t cards = std::min(tools.size(), mostCards());
+    fitToCards(cards, *page_);
     for (size_t i = 0; i < cards; ++i) {
         const Vec2 shift = centringOf(i, cards, kTickPoints[1].x - kTickPoints[0].x);
         createSprite(page_, "common_Notice_card.png", kTickPoints[i] + kCardFromTick + shift);

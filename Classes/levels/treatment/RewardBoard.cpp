@@ -10,7 +10,7 @@ struct Card {
     Vec2 frame, coin, tick, label;
 };
 
-constexpr Card kCards[] = {
+constexpr Card kCards[6] = {
     {.frame = {232, 748}, .coin = {242, 690}, .tick = {321, 699}, .label = {164, 690}},
     {.frame = {537, 748}, .coin = {551, 690}, .tick = {626, 700}, .label = {467, 690}},
     {.frame = {232, 571}, .coin = {242, 512}, .tick = {321, 520}, .label = {164, 515}},
@@ -20,9 +20,8 @@ constexpr Card kCards[] = {
 };
 
 /// A panel for each number of rows of cards, one to three.
-constexpr const char* kPanels[] = {"common_panel_one_row.png", "common_panel_two_rows.png",
-                                   "common_panel.png"};
-constexpr float kRowPitch = 178;
+constexpr const char* kPanels[std::size(kCards) / 2] = {"common_panel_one_row.png",
+                                                        "common_panel_two_rows.png", "common_panel.png"};
 constexpr Vec2 kCloseAt{700, 940};
 
 constexpr const char* kCoin = "Common_Coins.png";
@@ -62,15 +61,12 @@ std::vector<int> firstRows(int count) {
 }
 
 RewardBoard::RewardBoard()
-    : Board(kPanels[std::size(kPanels) - 1]),
+    : Board(kPanels, "Setting_close.png", kCloseAt),
       foot_(addChild(make<Node>())),
       okButton_(createSprite(foot_, "common_OK.png", 395, 55)),
-      closeButton_(addCloseButton("Setting_close.png", kCloseAt)),
       cards_(addChild(make<Node>(), kCardsZ)) {
     createFoot();
-    fitCards(int(std::size(kPanels)));
-    // The board is built with the level, and opens with fewer rows.
-    decodeAhead(this, {kPanels[0], kPanels[1]}, Showing::Maybe);
+    fitCards(mostCards());
 }
 
 void RewardBoard::createFoot() {
@@ -88,23 +84,21 @@ void RewardBoard::createFoot() {
     totalLabel_->setAnchor({0, 0.5f});
 }
 
-void RewardBoard::fitCards(int rows) {
-    const Vec2 shortening = fitToRows(rows, kPanels, kRowPitch);
-    cards_->setPosition(-shortening);
-    closeButton_->setPosition(kCloseAt - shortening);
+void RewardBoard::fitCards(size_t cards) {
+    const Vec2 shortening = fitToCards(cards, *cards_);
     foot_->setPosition(shortening);
     counterCoin_ = kCounterCoin + shortening * 2;
 }
 
 void RewardBoard::open(Reward reward, bool isSkipped) {
     reward_ = std::move(reward);
-    reward_.rows = reward_.rows.first(std::min(reward_.rows.size(), std::size(kCards)));
+    reward_.rows = reward_.rows.first(std::min(reward_.rows.size(), mostCards()));
     std::erase_if(reward_.finished, [this](int row) { return row < 0 || row >= std::ssize(reward_.rows); });
     isOnOffer_ = true;
     coinsToLand_ = int(reward_.finished.size());
     points_ = percent_ = 0;
     if (!reward_.pace.showsLastCount) showCount();
-    closeButton_->setVisible(isSkipped);
+    closeButton().setVisible(isSkipped);
     layOutCards();
 
     audio().playEffect(reward_.pace.fanfare);
@@ -118,7 +112,7 @@ void RewardBoard::layOutCards() {
     cards_->removeAllChildren();
     ticks_.clear();
     flyingCoins_.clear();
-    fitCards(int(reward_.rows.size() + 1) / 2);
+    fitCards(reward_.rows.size());
     int total = 0;
     for (size_t i = 0; i < reward_.rows.size(); ++i) {
         const RewardRow& row = reward_.rows[i];

@@ -9,8 +9,8 @@
 namespace mira {
 
 /// One card of the board. There is room for six, in rows of two; the first pair's pictures belong at about
-/// (204, 765) and (514, 767), and the rows are 178 apart. A board with fewer rows is that much shorter, and
-/// moves its cards down to its top; a card alone in the last row stands in its middle.
+/// (204, 765) and (514, 767), and the rows are a row's pitch apart. A board with fewer rows is that much
+/// shorter, and moves its cards down to its top; a card alone in the last row stands in its middle.
 struct RewardRow {
     ToolPicture picture;
     int coins = 0;
@@ -68,12 +68,12 @@ public:
 
     /// A skipped board also has a close button.
     void open(Reward reward, bool isSkipped);
-    bool isSkipped() const { return closeButton_->isVisible(); }
+    bool isSkipped() const { return closeButton().isVisible(); }
 
     /// Open, at rest, far enough with its count, and not yet left.
     bool canLeave() const;
     bool isOkAt(Vec2 windowPoint) const { return canLeave() && isPressed(*okButton_, windowPoint); }
-    bool isCloseAt(Vec2 windowPoint) const { return canLeave() && isPressed(*closeButton_, windowPoint); }
+    bool isCloseAt(Vec2 windowPoint) const { return canLeave() && isPressed(closeButton(), windowPoint); }
     /// Stops the count, closes the board and gives up its coins. An opening yields them once.
     std::optional<int> leave(float stepSeconds);
 
@@ -82,8 +82,9 @@ private:
 
     void createFoot();
     void layOutCards();
-    /// Makes the board as tall as its rows of cards, and moves them, its foot and its close button to fit.
-    void fitCards(int rows);
+    /// Makes the board as tall as the rows of these cards, and moves them, its foot and its close button to
+    /// fit.
+    void fitCards(size_t cards);
     void FillProgreess();
     void DisplayParticle(Vec2 tick);
     void IncresePoint(int landed);
@@ -94,7 +95,6 @@ private:
     /// The caption, the counter and OK, which sit below the cards.
     Ref<Node> foot_;
     Ref<Sprite> okButton_;
-    Ref<Sprite> closeButton_;
     /// Holds all that belongs to one opening.
     Ref<Node> cards_;
     std::vector<Ref<Sprite>> ticks_;

@@ -103,8 +103,8 @@ protected:
     /// One of the frame's popups, or one of the bar's, is open or moving.
     bool isPopupInTheWay() const;
 
-    /// What the level wants next, brought back when the child has been still (see Reminder). Its cue waits
-    /// while a popup is in the way, so that nothing pulses or speaks under the veil.
+    /// What the level wants next, brought back when the child has been still (see Reminder). It waits while a
+    /// popup is in the way, so that nothing pulses or speaks under the veil.
     void remindOfStep(Want want);
     /// The step is done: nothing to bring back until the next one says what it wants.
     void stepDone() { forget(*this); }

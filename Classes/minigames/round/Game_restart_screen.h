@@ -6,6 +6,11 @@
 namespace mira {
 
 class Game_restart_screen : public Creatable<Game_restart_screen, RoundPopup> {
+public:
+    /// All that the popup draws, to be decoded ahead.
+    static std::vector<std::string> pictures();
+
+private:
     void init() override;
     bool onTouchBegan(Vec2 finger) override;
 

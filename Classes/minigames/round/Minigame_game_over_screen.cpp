@@ -9,17 +9,32 @@ namespace {
 constexpr int kPointsPerDiamond = 20;
 constexpr float kNumberSize = 45;
 
+constexpr const char* kPanel = "Game_Over_panel.png";
+constexpr const char* kOk = "Game_Over_ok.png";
+
+/// The words and pictures on the board, which take no taps.
+constexpr struct {
+    const char* picture;
+    Vec2 at;
+} kCaptions[] = {{"Game_Over_diamonds_.png", {330, 256}},
+                 {"Game_Over_GAME-OVER.png", {390, 886}},
+                 {"Game_Over_SCORE.png", {292, 716}},
+                 {"Game_Over_HIGH-SCORE-.png", {261, 572}},
+                 {"common_reward_02.png", {374, 381}}};
+
 }  // namespace
 
+std::vector<std::string> Minigame_game_over_screen::pictures() {
+    std::vector<std::string> pictures = {kVeil, kPanel, kOk};
+    for (const auto& caption : kCaptions) pictures.emplace_back(caption.picture);
+    return pictures;
+}
+
 void Minigame_game_over_screen::init() {
-    const Ref<Layer> board = dropBoard("Minigame_game_over_screen", "Game_Over_panel.png");
-    createSprite(board, "Game_Over_diamonds_.png", {330, 256});
-    okButton_ = createSprite(board, "Game_Over_ok.png", {383, 124});
+    const Ref<Layer> board = dropBoard("Minigame_game_over_screen", kPanel);
+    for (const auto& [picture, at] : kCaptions) createSprite(board, picture, at);
+    okButton_ = createSprite(board, kOk, {383, 124});
     cueOnEnter(*okButton_);
-    createSprite(board, "Game_Over_GAME-OVER.png", {390, 886});
-    createSprite(board, "Game_Over_SCORE.png", {292, 716});
-    createSprite(board, "Game_Over_HIGH-SCORE-.png", {261, 572});
-    createSprite(board, "common_reward_02.png", {374, 381});
     scoreLabel_ = addLabel(*board, "0", kNumberSize, {528, 714});
     bestLabel_ = addLabel(*board, "0", kNumberSize, {528, 571});
     diamondsLabel_ = addLabel(*board, "0", kNumberSize, {433, 261});

@@ -7,6 +7,8 @@ namespace mira {
 
 class Minigame_game_over_screen : public Creatable<Minigame_game_over_screen, RoundPopup> {
 public:
+    /// All that the board draws, to be decoded ahead.
+    static std::vector<std::string> pictures();
     /// Pays for the score and shows it. The game stores its best score first.
     void Score_count(int score);
 

@@ -4,7 +4,7 @@ namespace mira {
 
 Ref<Layer> RoundPopup::dropBoard(const std::string& name, const std::string& panel) {
     announce(name);
-    createBackground(this, "PopUp_Bg.png");
+    createBackground(this, kVeil);
     const Ref<Layer> board = addChild(make<Layer>(), 1);
     createSprite(board, panel, kWindowCentre);
 

@@ -11,6 +11,9 @@ public:
     void Tap_Sound() { audio().playEffect("otherbutton.mp3"); }
     void Entry_Sound() {}
 
+    /// Under the board.
+    static constexpr const char* kVeil = "PopUp_Bg.png";
+
 protected:
     /// Announces the popup and starts the drop. Returns the board, which holds only `panel` so far. What is
     /// put on it answers taps at its resting place, wherever the board is just then.

@@ -30,11 +30,9 @@ ActionRef nextCount(const char* picture, float size) {
 }  // namespace
 
 void TimedRound::setUpRound(const RoundRules& rules, int score) {
-    // The game-over and pause boards.
-    decodeAhead(this,
-                {"Game_Over_panel.png", "Game_Over_diamonds_.png", "Game_Over_ok.png",
-                 "Game_Over_GAME-OVER.png", "Game_Over_SCORE.png", "Game_Over_HIGH-SCORE-.png",
-                 "common_reward_02.png", "Restart_panel.png", "Restart_RESTART.png", "Restart_EXIT.png"});
+    // Every round ends on the game-over board; only a pause shows the pause board.
+    decodeAhead(this, Minigame_game_over_screen::pictures());
+    decodeAhead(this, Game_restart_screen::pictures(), Showing::Maybe);
     rules_ = rules;
     score_ = score;
     Which_mini_game = rules.game;

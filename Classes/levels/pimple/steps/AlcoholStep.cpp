@@ -6,7 +6,7 @@ namespace {
 constexpr ToolPicture kBottle{"PV_PanelTool_2.png", lowered({225, 190})};
 constexpr DragTool kSwab{.inTray = {"PV_PanelTool_3.png", lowered({513, 131})},
                          .inHand = {"PV_moveing_bud.png", {0, 30}, 1, kLeanInHand},
-                         .end = Vec2{0, 50},
+                         .end = {0, 50},
                          .cue = Cue::OpenLid};
 /// The swab's stand-in rests upright in the bottle's mouth, as its dip leaves it, its upper end just over the
 /// rim. Only a swab brought into the bottle or onto its mouth meets it; one beside the bottle or away from it

@@ -18,7 +18,7 @@ constexpr SwabLook kLooks[] = {
 
 constexpr DragTool kSwab{.inTray = {kLooks[0].inTray, lowered({421, 142})},
                          .inHand = {kLooks[0].inHand, {}, 1, kLeanInHand},
-                         .end = Vec2{-3, 100},
+                         .end = {-3, 100},
                          .pulseSeconds = 0.5f,
                          .cue = Cue::CleaningSwab};
 /// Its lower end, from the middle of its picture.

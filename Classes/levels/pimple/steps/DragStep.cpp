@@ -45,7 +45,7 @@ void DragStep::press(Vec2 finger) {
 void DragStep::drag(Vec2 finger) {
     if (!isHeld_) return;
     heldTool_->setPosition(finger + tool_.inHand.at);
-    work(tool_.end ? onHeldTool(*tool_.end) : finger + tool_.tip);
+    work(onHeldTool(tool_.end));
 }
 
 void DragStep::release() {

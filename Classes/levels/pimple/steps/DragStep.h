@@ -12,11 +12,9 @@ struct DragTool {
     /// Its place is counted from the finger.
     ToolPicture inHand;
     Vec2 anchor{0.5f, 0.5f};
-    /// Its working end, from the finger.
-    Vec2 tip{};
-    /// For a tool that leans in the hand, its working end in the picture's own pixels, from the middle of the
-    /// picture, in place of `tip`: the held tool's pose carries it wherever the lean puts it.
-    std::optional<Vec2> end{};
+    /// Its working end in the picture's own pixels, from the middle of the picture: the held tool's pose
+    /// carries it wherever its lean, its scale and its anchor put it.
+    Vec2 end{};
     /// Of each half of its pulse in the tray; 0 for a tool that lies still.
     float pulseSeconds = 0;
     Cue cue = Cue::None;

@@ -12,7 +12,7 @@ constexpr float kLean = 30;
 constexpr DragTool kLaser{.inTray = {"PV_PanelTool_4.png", lowered({390, 132})},
                           .inHand = {"PV_moveing_laser.png", {}, 1, kLean},
                           .anchor = {0.8f, 0.8f},
-                          .end = Vec2{-60, 620},
+                          .end = {-60, 620},
                           .pulseSeconds = 0.5f,
                           .cue = Cue::Laser};
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr DragTool kTube{.inTray = {"PV_PanelTool_7.png", lowered({374, 129}), 0.67f, 332},
                          .inHand = {"PV_OpenTube.png", {0, -30}, 0.8f, 276},
-                         .tip = {-80, -120},
+                         .end = {-122, 88},
                          .cue = Cue::Ointment};
 
 struct Places {

@@ -6,7 +6,7 @@ namespace {
 constexpr DragTool kRemover{
     .inTray = {.file = "PV_PanelTool_5.png", .at = lowered({384, 126}), .rotation = 137},
     .inHand = {"PV_PanelTool_5.png", {0, 30}, 1, kLeanInHand},
-    .end = Vec2{-20, 75},
+    .end = {-20, 75},
     .pulseSeconds = 0.5f,
     .cue = Cue::Remover};
 

@@ -6,7 +6,7 @@ namespace {
 constexpr DragTool kScanner{.inTray = {"PV_PanelTool_8.png", lowered({383, 134})},
                             .inHand = {"pV_UseScanner.png", {30, 0}},
                             .anchor = {0.8f, 0.8f},
-                            .tip = {-40, 190},
+                            .end = {-10, 640},
                             .cue = Cue::Scanner,
                             .cueDelay = 0.9f};
 
