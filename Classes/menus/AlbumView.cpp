@@ -43,29 +43,39 @@ void AlbumView::CapturePhoto() {
     scene.runAction(after(1.4f, [] { dispatcher().setEnabled(true); }));
 
     // The picture is written on a worker, so that no frame waits for it, and the photo is entered only once
-    // it is on disk: the album never lists a photo that isn't there. The worker hands the picture back for
-    // the card, which shows it only once it pops up, so that the frame of the tap needn't copy it.
+    // it is on disk: the album never lists a photo that isn't there. That is when its card pops up, or
+    // before, should the game go to the background or quit. The worker hands the picture back for the card,
+    // which shows it only once it pops up, so that the frame of the tap needn't copy it.
     struct Saved {
         Image picture;
         bool isSaved = false;
     };
-    const std::string name = photos::fileName(photos::count() + 1);
+    const int number = photos::next();
+    const std::string name = photos::fileName(number);
+    const std::string date = getDate();
     const auto saving = Prepared<Saved>::start(
         [picture = photograph(scene), path = files().writableFolder() + name]() mutable {
             const bool isSaved = picture.savePng(path);
             return Saved{std::move(picture), isSaved};
         });
-    flyAway(*scene.addChild(make<PhotoCard>(nullptr, getDate()), 1000, kFlyingCardTag),
-            [saving, name](PhotoCard& card) {
+    const auto entry = settings().expect([saving, number, date] {
+        if (saving->get().isSaved) photos::enter(number, date);
+    });
+    flyAway(*scene.addChild(make<PhotoCard>(nullptr, date), 1000, kFlyingCardTag),
+            [saving, entry, name](PhotoCard& card) {
+                entry->complete();
                 Saved& saved = saving->get();
                 if (!saved.isSaved) return false;
                 card.setPhoto(make<Texture>(std::move(saved.picture), name));
-                getImageName();
                 return true;
             });
 }
 
-std::string AlbumView::getImageName() { return photos::fileName(photos::recordNext(getDate())); }
+std::string AlbumView::getImageName() {
+    const int number = photos::next();
+    photos::enter(number, getDate());
+    return photos::fileName(number);
+}
 
 std::string AlbumView::getDate() {
     const std::time_t now = std::time(nullptr);

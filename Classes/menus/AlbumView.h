@@ -12,7 +12,8 @@ public:
     /// Saves the running scene, as it looks now, as the next photo, which then flies away. Input is off until
     /// 1.4 s from now. A photo that can't be saved is neither recorded nor shown.
     static void CapturePhoto();
-    /// Records the next photo under today's date, and returns its file's name.
+    /// Enters the next photo under today's date, with one flush, and gives its file's name. The camera
+    /// enters its photo only once the file is written, and so doesn't use it.
     static std::string getImageName();
     /// Today, as day/month/year.
     static std::string getDate();

@@ -27,6 +27,8 @@ constexpr Place kLevelButtons[kLevelCount] = {
 constexpr Vec2 kTrees[] = {{131, -42}, {126, 417}, {431, 542}, {517, 815}};
 constexpr Vec2 kFootOfTrunk{0.75f, 0};
 constexpr Vec2 kFlowers[] = {{533, 209}, {402, 117}, {58, 237}, {218, 579}};
+/// On the meadow between the fairground, the doctor's and the duck pond, clear of the offer beside a level.
+constexpr Vec2 kAlbumPlace{660, 262};
 
 void writeOnAlbum(Node& parent, const std::string& text, Vec2 position, float width) {
     const Ref<Label> label = addLabel(parent, text, 40, position, {51, 88, 93}, 1);
@@ -77,8 +79,7 @@ void LevelScreen::createPlants() {
 
 void LevelScreen::createAlbumButton() {
     const int photoCount = AlbumView::getNumberOfPhotos();
-    albumButton_ =
-        createSprite(this, "Album_1.png", photoCount > 0 ? Vec2{175, kWindow.height - 300} : kParked, 50);
+    albumButton_ = createSprite(this, "Album_1.png", photoCount > 0 ? kAlbumPlace : kParked, 50);
     albumButton_->setScale(0.6f);
 
     const Size cover = albumButton_->contentSize();

@@ -49,13 +49,13 @@ Ref<Texture> load(int number) {
 
 std::string dateOf(int number) { return settings().getString(dateKey(number)); }
 
-int recordNext(const std::string& date) {
-    const int number = count() + 1;
+int next() { return count() + 1; }
+
+void enter(int number, const std::string& date) {
     settings().set(kCountKey, number);
     settings().set(entryKey(number), fileName(number));
     settings().set(dateKey(number), date);
     settings().flush();
-    return number;
 }
 
 }  // namespace mira::photos

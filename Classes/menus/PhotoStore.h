@@ -16,7 +16,9 @@ std::string fileName(int number);
 Ref<Texture> load(int number);
 std::string dateOf(int number);
 
-/// Enters the next number, with one flush, and returns it.
-int recordNext(const std::string& date);
+/// The number that the next photo takes.
+int next();
+/// Enters photo `number`, taken on `date`, with one flush.
+void enter(int number, const std::string& date);
 
 }  // namespace mira::photos

@@ -15,14 +15,17 @@ Workers::Workers(int threadCount) {
 
 void Workers::stop() {
     std::deque<std::function<void()>> dropped;
+    std::vector<std::jthread> ending;
     {
         const std::scoped_lock lock(mutex_);
         dropped.swap(jobs_);
-        for (std::jthread& thread : threads_) thread.request_stop();
+        ending.swap(threads_);
+        for (std::jthread& thread : ending) thread.request_stop();
     }
     wake_.notify_all();
     dropped.clear();
-    threads_.clear();
+    // Joined outside the lock, which a worker takes to see the stop, and a job to post another.
+    ending.clear();
 }
 
 int Workers::usefulThreadCount() {

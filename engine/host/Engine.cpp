@@ -70,7 +70,9 @@ Engine::Engine(const Config& config, JavaHost& host) : services_(std::make_uniqu
 }
 
 Engine::~Engine() {
-    // Before anything that a job might use goes.
+    // While the jobs that entries under way wait for can still run, and before anything that such an entry
+    // or a job might use goes.
+    settings().finishWriting();
     workers().stop();
     dispatcher().clear();
     director().clear();

@@ -59,7 +59,7 @@ public:
 private:
     void serve(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
-        while (wake_.wait(lock, stop, [this] { return due_.has_value(); }) || due_) {
+        while (wake_.wait(lock, stop, [this] { return due_.has_value(); })) {
             const std::map<std::string, Value> values = *std::exchange(due_, std::nullopt);
             isWriting_ = true;
             lock.unlock();
@@ -118,6 +118,18 @@ void Settings::store(const std::string& key, Value value) {
     flush();
 }
 
-bool Settings::finishWriting() { return writer_->finish(); }
+bool Settings::finishWriting() {
+    for (const std::shared_ptr<Pending>& pending : std::exchange(pending_, {})) pending->complete();
+    return writer_->finish();
+}
+
+void Settings::Pending::complete() {
+    if (complete_) std::exchange(complete_, nullptr)();
+}
+
+std::shared_ptr<Settings::Pending> Settings::expect(std::function<void()> complete) {
+    std::erase_if(pending_, [](const std::shared_ptr<Pending>& pending) { return pending->isComplete(); });
+    return pending_.emplace_back(std::make_shared<Pending>(std::move(complete)));
+}
 
 }  // namespace engine

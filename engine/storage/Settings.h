@@ -2,10 +2,12 @@
 // writer thread of its own, so that no frame waits for the disk.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -35,9 +37,26 @@ public:
     void flush();
     /// set(), then flush().
     void store(const std::string& key, Value value);
-    /// Waits until what was handed over is on disk: before the game goes to the background or quits. False
-    /// when the last write failed.
+    /// Completes the entries still under way, then waits until what was handed over is on disk: before the
+    /// game goes to the background or quits. False when the last write failed.
     bool finishWriting();
+
+    /// Values that can be set only once work under way is done, such as a photo's entry, which waits for a
+    /// worker to write its file.
+    class Pending {
+    public:
+        explicit Pending(std::function<void()> complete) : complete_(std::move(complete)) {}
+        /// Sets the values, on the game's thread; the second time it does nothing.
+        void complete();
+        bool isComplete() const { return !complete_; }
+
+    private:
+        std::function<void()> complete_;
+    };
+    /// `complete` sets the values and flushes. It runs once: when its owner completes it, or else in
+    /// finishWriting(), which the game calls as it goes to the background and the engine as it ends, so that
+    /// neither loses them.
+    std::shared_ptr<Pending> expect(std::function<void()> complete);
 
 private:
     template <class T>
@@ -51,6 +70,7 @@ private:
 
     std::map<std::string, Value> values_;
     bool isDirty_ = false;
+    std::vector<std::shared_ptr<Pending>> pending_;
     std::unique_ptr<Writer> writer_;
 };
 

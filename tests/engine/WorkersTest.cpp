@@ -57,15 +57,18 @@ TEST_F(Preparing, WorkThatThrowsThrowsForEveryoneWhoAsks) {
     }
 }
 
-std::atomic<int> order = 0;
-int nodeGoneAt = 0;
-
+/// Notes when it goes, after what went before it.
 struct Witness : engine::Node {
-    ~Witness() override { nodeGoneAt = ++order; }
+    Witness(std::atomic<int>& order, int& goneAt) : order(order), goneAt(goneAt) {}
+    ~Witness() override { goneAt = ++order; }
+    std::atomic<int>& order;
+    int& goneAt;
 };
 
 TEST(EngineTeardown, WaitsForTheWorkersBeforeAnythingElseGoes) {
+    std::atomic<int> order = 0;
     std::atomic<int> jobEndedAt = 0;
+    int nodeGoneAt = 0;
     {
         const ScratchFolder folder;
         RecordingHost host;
@@ -74,7 +77,7 @@ TEST(EngineTeardown, WaitsForTheWorkersBeforeAnythingElseGoes) {
         engine::Engine engine(
             {engine::assetFolderOfProgram(), folder.path(), kWindow, 1, engine::AudioOutput::None}, host);
         Ref<Scene> scene = make<Scene>();
-        scene->addChild(make<Witness>());
+        scene->addChild(make<Witness>(order, nodeGoneAt));
         engine::director().replaceScene(scene);
         engine.step();
         scene = nullptr;

@@ -9,14 +9,17 @@ namespace {
 
 class Album : public Playing {
 protected:
-    /// Of the title screen, which serves as well as the party.
+    /// Of the title screen, which serves as well as the party. Each is entered by the time its card shows.
     void takePhotos(int count) {
-        player.waitForScreen("MainScreen");
         for (int i = 0; i < count; ++i) {
-            player.waitForInput();
-            AlbumView::CapturePhoto();
-            player.wait(0.2);  // Until it is entered, as its card pops up.
+            takePhoto();
+            player.waitUntil("the photo's card", [&] { return player.sees("Album_Top_Frame.png"); });
         }
+    }
+    void takePhoto() {
+        player.waitForScreen("MainScreen");
+        player.waitForInput();
+        AlbumView::CapturePhoto();
     }
     void openAlbum() {
         menus::goToMap(player);
@@ -83,11 +86,34 @@ TEST_F(Album, LeafsRoundInBothDirectionsAndHidesTheMapUntilClosed) {
 
 TEST_F(Album, APhotoThatCannotBeSavedIsNotRecorded) {
     std::filesystem::create_directory(pathOf(1));
-    takePhotos(1);
-    player.wait(0.7);
-    EXPECT_FALSE(player.sees("Album_Top_Frame.png"));
-    EXPECT_FALSE(settings().all().contains("NumberOfPhotos") || settings().all().contains("Album_Photo_1"));
+    takePhoto();
+    bool isCardSeen = false;
+    player.driver().watch([&] { isCardSeen = isCardSeen || player.sees("Album_Top_Frame.png"); });
     player.waitForInput();
+    player.driver().watch(nullptr);
+    EXPECT_FALSE(isCardSeen);
+    EXPECT_EQ(player.timesHeard("Camera Click.mp3"), 0);
+    EXPECT_FALSE(settings().all().contains("NumberOfPhotos") || settings().all().contains("Album_Photo_1"));
+}
+
+// A phone may end a game in the background without a word, and a player may quit at once.
+TEST_F(Album, APhotoTakenJustBeforeThePauseOrAQuitIsKeptOnce) {
+    takePhoto();
+    player.driver().background();
+    EXPECT_EQ(Settings(player.dataFolder()).getString("Album_Photo_1"), "Album_Photo_1.png");
+    EXPECT_TRUE(Image::load(pathOf(1)));
+    player.driver().foreground();
+    player.waitFor("Album_Photo_1.png");
+    player.snap("card after the pause");
+    player.waitForInput();
+    EXPECT_EQ(player.timesHeard("Camera Click.mp3"), 1);
+    EXPECT_EQ(settings().getInt("NumberOfPhotos"), 1);
+
+    takePhoto();
+    player.restart();
+    openAlbum();
+    player.tap("Album_Previous.png");
+    expectPage("2 / 2", 2);
 }
 
 class DamagedAlbum : public Album {

@@ -204,7 +204,7 @@ TEST_F(Dressing, ThePhotoShowsBothChildrenAndNoButtons) {
     const auto skirt = [&] { return Rect::around(mira().bones["root"] + Vec2{0, 230}, {120, 80}); };
     const Rect skirtBefore = skirt();
     player.tap(camera);
-    player.wait(0.2);
+    player.waitUntil("the photo's card", [&] { return player.sees("Album_Top_Frame.png"); });
 
     const Image photo = Image::load(player.dataFolder() + "Album_Photo_1.png").value();
     const Image room = Image::load("DV_BG.png").value();

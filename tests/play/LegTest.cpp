@@ -83,14 +83,35 @@ TEST_F(Leg, AMissedDropPutsTheToolBackOnItsTray) {
     }
 }
 
-TEST_F(Leg, TheCutAppearsOnItsMarkUnderTheCuttersTip) {
+TEST_F(Leg, TheIceBagLiesInItsTray) {
+    const Rect tray = player.waitFor("LV_tarray.png").box;
+    const Rect iceBag = player.waitFor("Pannl_items1.png").box;
+    EXPECT_TRUE(tray.contains({iceBag.left(), iceBag.bottom()}) &&
+                tray.contains({iceBag.right(), iceBag.top()}));
+}
+
+// Laid on its mark, it rises from the knee away from her: it covers none of her arms or her body.
+TEST_F(Leg, TheCutterLiesOnItsMarkClearOfHerAndCutsUnderItsTip) {
+    constexpr std::pair<const char*, const char*> kLimbs[] = {{"hips", "head"},
+                                                              {"arm-l", "forearm-l"},
+                                                              {"forearm-l", "hand-l"},
+                                                              {"arm-r", "forearm-r"},
+                                                              {"forearm-r", "hand-r"}};
     play("start", "cut");
-    const Vec2 grip = pointOf(player, "cutter_use.png", {190, 350});
+    const Rect laid = player.waitFor("cutter_use.png").box;
+    std::map<std::string, Vec2> bones = player.find("Girl.json").value().bones;
+    for (const auto& [from, to] : kLimbs) {
+        for (float share = 0; share <= 1; share += 0.125f) {
+            EXPECT_FALSE(laid.contains(mix(bones[from], bones[to], share))) << from << " to " << to;
+        }
+    }
+
+    const Vec2 grip = pointOf(player, "cutter_use.png", {68, 171});
     player.press(grip);
     player.slideTo(grip - Vec2{0, 30}, 1);
     const Rect mark = player.find("Lv_Injury_line.png")->box;
     EXPECT_TRUE(mark.contains(player.find("injury2.png")->centre()));
-    EXPECT_TRUE(mark.contains(pointOf(player, "cutter_use.png", {6, 214})));
+    EXPECT_TRUE(mark.contains(pointOf(player, "cutter_use.png", {183, 7})));
 }
 
 TEST_F(Leg, TheCutterTakenAnywhereHasToBeDrawnDownTheCut) {

@@ -153,6 +153,25 @@ TEST_F(Map, TheArrowPointsAtALevelUntilItHasBeenOpened) {
     EXPECT_FALSE(player.sees("Ls_Arrow.png"));
 }
 
+// Whether or not a level is on offer beside it.
+TEST_F(Map, TheAlbumButtonHasAPlaceOfItsOwn) {
+    for (const int highestLevel : {1, 6}) {
+        player.restart();
+        player.driver().set("NumberOfPhotos", 1);
+        arriveWith(highestLevel);
+        const Rect album = player.waitFor("Album_1.png").box;
+        EXPECT_GE(album.width, 80);
+        EXPECT_GE(album.height, 80);
+        for (const SeenNode& node : player.driver().nodes()) {
+            // Its pictures, its caption and the number of photos on its badge.
+            const bool isItsOwn = node.name.starts_with("Album") || node.name == "1";
+            if (node.name == "LS_bg.png" || isItsOwn) continue;
+            EXPECT_FALSE(album.intersects(node.box))
+                << node.name << " with level " << highestLevel << " open";
+        }
+    }
+}
+
 TEST_F(Map, DamagedProgressStillGivesAMapToPlayOn) {
     const std::pair<engine::Settings::Value, int> kStoredAndHighestOpen[] = {
         {99, 6}, {-1, 1}, {0, 1}, {std::string("three"), 1}, {2.5f, 1}};

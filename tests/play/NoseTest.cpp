@@ -1,3 +1,4 @@
+#include "player/Eyes.h"
 #include "player/Menus.h"
 #include "player/NoseWalkthrough.h"
 #include "player/Treatment.h"
@@ -89,6 +90,13 @@ protected:
     }
 
     std::vector<std::string> miraWears() { return player.find("Girl.json").value().slots; }
+    Vec2 bone(const std::string& name) { return player.find("Girl.json").value().bones.at(name); }
+
+    /// Where the picture's drawn pixels lie now, whatever blank margin its file has.
+    std::optional<Rect> drawn(const std::string& picture) {
+        engine::Canvas canvas = player.driver().compose();
+        return drawnBox(canvas, picture);
+    }
 };
 
 TEST_F(Nose, FullPlayPaysEachBoardAndReturnsToTheMap) {
@@ -256,6 +264,87 @@ TEST_F(Nose, AMissedDropReturnsTheToolEvenOneSnatchedAsItSlidesIn) {
     EXPECT_TRUE(player.sees("Common_skip.png"));
     play("ice bag", "x-ray");
     EXPECT_THAT(miraWears(), Not(Contains("Nose-Injury")));
+}
+
+TEST_F(Nose, TheIceBagKeepsItsSizeFromTrayToHand) {
+    constexpr const char* kOnTray = "Noseview_paneltool2.png";
+    start();
+    play("glasses", "ice bag");
+    player.waitFor(kOnTray);
+    // It pulses on its tray: at the top of a pulse it has its own size.
+    float onTray = 0;
+    for (int frame = 0; frame < 60; ++frame, player.wait(1.0 / 60))
+        onTray = std::max(onTray, drawn(kOnTray)->width);
+    treatment::hold(player, kOnTray);
+    player.wait(0.1);
+    EXPECT_NEAR(drawn("Noseview_paneltool2_1.png").value().width, onTray, onTray * 0.03f);
+    player.release();
+}
+
+TEST_F(Nose, TheLampComesInAboveTheTrayAndShinesFromBesideHerMouth) {
+    constexpr const char* kLamp = "Noseview_Lamp.png";
+    start();
+    play("glasses", "cloth");
+    // It comes with the cloth's tray, a second after the last push of the plunger.
+    std::set<float> placesOnTheWay;
+    for (int frame = 0; frame < 150; ++frame, player.wait(1.0 / 60)) {
+        const std::optional<Rect> lamp = drawn(kLamp), tray = drawn("PV_Tray.png");
+        if (lamp) placesOnTheWay.insert(lamp->x);
+        if (lamp && tray) {
+            EXPECT_FALSE(lamp->intersects(*tray)) << "at " << player.driver().time() << " s";
+        }
+    }
+    EXPECT_GT(placesOnTheWay.size(), 10u) << "the lamp was seen as it came";
+
+    play("cloth", "count 1");
+    // Her mouth is about 80 wide, and her chin lies under it.
+    EXPECT_GT(drawn(kLamp).value().x, bone("mouth").x + 40);
+}
+
+TEST_F(Nose, EachStitchSpinsTheNeedleClearOfHerEyes) {
+    start();
+    skipScenes(3);
+    EyeWatch watch;
+    player.driver().watch([&] {
+        engine::Canvas canvas = player.driver().compose();
+        watch.look(canvas, player.screen(), "stitching");
+    });
+    play("stitch 1", "tube on the stitches");
+    player.driver().watch(nullptr);
+    ASSERT_GT(watch.framesSeenOn().at("Noseview4"), 100);
+    const auto needle = watch.worst().find({"Noseview4", "Noseview4_movetool1.png"});
+    if (needle != watch.worst().end()) {
+        EXPECT_LE(needle->second.worstAtOnce(), 0.05f) << needle->second.during;
+    }
+}
+
+// Her glasses and her bruise are gone however much was skipped, and she wears the plasters chosen for her.
+TEST_F(Nose, SheLaughsAtTheEndTreatedAndWithTheChosenPlasters) {
+    constexpr const char* kPlasters[] = {"Noseview4_inner_use1.png", "Noseview4_inner_use6.png",
+                                         "Noseview4_inner_use7.png"};
+    start();
+    skipScenes(3);
+    play("stitch 1", "map");
+    ASSERT_EQ(player.screen(), "Noseview");
+    EXPECT_THAT(miraWears(), Not(Contains("Googles")));
+    EXPECT_THAT(miraWears(), Not(Contains("Nose-Injury")));
+
+    std::vector<Vec2> fromNose;
+    for (const char* plaster : kPlasters) {
+        const std::optional<SeenNode> seen = player.find(plaster);
+        ASSERT_TRUE(seen) << plaster;
+        fromNose.push_back(seen->centre() - bone("Nose-Injury"));
+        EXPECT_NEAR(fromNose.back().x, 0, 5) << plaster;
+        EXPECT_GT(fromNose.back().y, -20) << plaster << " above her mouth";
+        EXPECT_LT(fromNose.back().y, 50) << plaster << " below her brows";
+    }
+    EXPECT_GT(fromNose[0].y, fromNose[2].y) << "in the order they were stuck on";
+    // She giggles, and they stay on her nose.
+    player.wait(0.3);
+    for (size_t i = 0; i < std::size(kPlasters); ++i) {
+        const Vec2 now = player.find(kPlasters[i]).value().centre() - bone("Nose-Injury");
+        EXPECT_NEAR(now.y, fromNose[i].y, 0.5f) << kPlasters[i];
+    }
 }
 
 TEST_F(Nose, ACutGoesOnWhereItWasLeftAndTheBoneIsSetOnlyUpwards) {

@@ -1,5 +1,6 @@
 // Pulling the plug: the game is killed at random moments round each thing that it saves, and the next start
-// must find the state from before or from after.
+// must find the state from before or from after. A game that the host sends to the background and then ends,
+// as a phone may, must keep all that was done before it went.
 #include <sys/mman.h>
 #include <sys/wait.h>
 
@@ -27,7 +28,9 @@ constexpr int kKills = 50;
 struct Moment {
     const char* name;
     void (*leadUp)(Player&);
-    void (*save)(Player&);
+    void (*act)(Player&);
+    /// Until the player sees that it is done.
+    void (*settle)(Player&);
 };
 
 void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
@@ -56,29 +59,35 @@ void reachCamera(Player& player) {
     player.waitFor("Common_camera.png");
 }
 
+void done(Player&) {}
+
 const Moment kMoments[] = {
-    {"FirstStart", [](Player&) {}, [](Player& player) { player.wait(0); }},
-    {"Purchase", reachOffer, [](Player& player) { tapAndLetItAct(player, "popup1.png"); }},
-    {"Payment", reachBoard, [](Player& player) { tapAndLetItAct(player, "common_OK.png"); }},
-    // The photo is entered as its card pops up.
-    {"Photo", reachCamera,
-     [](Player& player) {
-         tapAndLetItAct(player, "Common_camera.png");
-         player.wait(0.2);
-     }},
+    {"FirstStart", [](Player&) {}, [](Player& player) { player.wait(0); }, done},
+    {"Purchase", reachOffer, [](Player& player) { tapAndLetItAct(player, "popup1.png"); }, done},
+    {"Payment", reachBoard, [](Player& player) { tapAndLetItAct(player, "common_OK.png"); }, done},
+    {"Photo", reachCamera, [](Player& player) { tapAndLetItAct(player, "Common_camera.png"); },
+     [](Player& player) { player.waitFor("Album_Photo_1.png"); }},
 };
+
+/// What the game does after the moment, until it is killed.
+enum class Then { Settles, GoesToTheBackground };
 
 /// A game in a process of its own, held just before the moment.
 class Victim {
 public:
-    Victim(const Moment& moment, const std::string& folder) {
+    Victim(const Moment& moment, const std::string& folder, Then then = Then::Settles) {
         child_ = startProcess([&] {
             Player player({.dataFolder = folder});
             moment.leadUp(player);
             *phase_ = kReady;
             while (*phase_ != kSaving) std::this_thread::yield();
-            moment.save(player);
-            engine::settings().finishWriting();
+            moment.act(player);
+            if (then == Then::Settles) {
+                moment.settle(player);
+                engine::settings().finishWriting();
+            } else {
+                player.driver().background();
+            }
             *phase_ = kSaved;
             pause();
         });
@@ -166,6 +175,32 @@ TEST_P(Plug, LeavesTheStateFromBeforeOrAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pulled, Plug, testing::ValuesIn(kMoments), testing::PrintToStringParamName());
+
+/// The host sends the game to the background at once after the moment, and ends it there.
+class Paused : public testing::TestWithParam<Moment> {};
+
+TEST_P(Paused, AGameEndedInTheBackgroundKeepsWhatWasDone) {
+    Progress settled;
+    {
+        const ScratchFolder folder;
+        Victim undisturbed(GetParam(), folder.path());
+        undisturbed.letSave();
+        undisturbed.awaitSaved();
+        settled = progressIn(folder);
+    }
+    const ScratchFolder folder;
+    {
+        Victim victim(GetParam(), folder.path(), Then::GoesToTheBackground);
+        victim.letSave();
+        victim.awaitSaved();
+    }
+    EXPECT_EQ(progressIn(folder), settled);
+    EXPECT_TRUE(restartsSoundly(folder));
+}
+
+// The first start has nothing to keep that isn't written before it is drawn.
+INSTANTIATE_TEST_SUITE_P(Ended, Paused, testing::ValuesIn(std::begin(kMoments) + 1, std::end(kMoments)),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace mira

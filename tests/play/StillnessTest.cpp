@@ -18,7 +18,9 @@ enum class Fumble { Tap, DragAside };
 
 struct Level {
     const char* outing;
-    /// The steps in which something is dragged. The others are taps of a button, or waits.
+    /// The steps in which something is dragged. The others are taps of a button, or waits. Left out are the
+    /// steps that any touch finishes: the hand's tweezer is set with taps, the knee's cutter is laid on its
+    /// mark wherever it is let go, and any move of a touch begun on the knee's laid roll winds a strap.
     std::set<std::string> drags;
     /// Steps in which the game is busy and wants nothing of the child.
     std::set<std::string> waits;
@@ -52,14 +54,12 @@ const Level kLevels[] = {
      {"count 1", "count 2", "count 3", "count 4", "map"}},
     {"hand",
      {"squeeze the ointment", "rub it in", "x-ray the hand", "dip the swab", "dab the finger",
-      "lay the cutter", "cut", "first tong", "second tong", "lay the tweezer", "set the bone",
-      "glue the bone", "first stitch", "second stitch", "third stitch", "fourth stitch", "lay the wrap",
-      "wind the wrap"},
+      "lay the cutter", "cut", "first tong", "second tong", "lay the tweezer", "glue the bone",
+      "first stitch", "second stitch", "third stitch", "fourth stitch", "lay the wrap", "wind the wrap"},
      {"back to the map"}},
     {"leg",
-     {"ice bag",  "x-ray",    "cutter", "cut",     "first tong", "second tong", "suction",
-      "chip 1",   "chip 2",   "chip 3", "chip 4",  "chip 5",     "stitch 1",    "stitch 2",
-      "stitch 3", "stitch 4", "roll",   "strap 1", "strap 2",    "strap 3"},
+     {"ice bag", "x-ray", "cut", "first tong", "second tong", "suction", "chip 1", "chip 2", "chip 3",
+      "chip 4", "chip 5", "stitch 1", "stitch 2", "stitch 3", "stitch 4", "roll"},
      {"start", "count 1", "count 2", "count 3", "map"}},
     {"pimple",
      {"dip", "alcohol", "laser", "remover", "cleaning swab", "ointment", "scanner"},

@@ -198,6 +198,37 @@ std::vector<Cover> coversOf(Canvas& canvas, const Eyes& eyes) {
     return covers;
 }
 
+std::optional<Rect> drawnBox(Canvas& canvas, const std::string& picture) {
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (const Quad& quad : canvas.quads()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(quad.painter);
+        if (!sprite || sprite->image() != picture || !quad.material.texture) continue;
+        const Image& image = quad.material.texture->image();
+        if (image.pixels.empty()) {
+            // Not decoded: all of it counts.
+            for (const auto& corner : quad.corners) {
+                left = std::min(left, corner.position.x), right = std::max(right, corner.position.x);
+                bottom = std::min(bottom, corner.position.y), top = std::max(top, corner.position.y);
+            }
+            continue;
+        }
+        const Vec2 from = quad.corners[2].texCoord, to = quad.corners[1].texCoord;
+        const int x0 = int(from.x * float(image.width)), x1 = int(to.x * float(image.width));
+        const int y0 = int(from.y * float(image.height)), y1 = int(to.y * float(image.height));
+        for (int row = std::min(y0, y1); row < std::max(y0, y1); ++row) {
+            for (int x = std::min(x0, x1); x < std::max(x0, x1); ++x) {
+                if (float(image.at(x, row).a) * float(quad.corners[0].color.a) / 255 < kDrawn) continue;
+                const Vec2 point = atTexCoord(quad, {(float(x) + 0.5f) / float(image.width),
+                                                     (float(row) + 0.5f) / float(image.height)});
+                left = std::min(left, point.x), right = std::max(right, point.x);
+                bottom = std::min(bottom, point.y), top = std::max(top, point.y);
+            }
+        }
+    }
+    if (left > right) return std::nullopt;
+    return Rect{left, bottom, right - left, top - bottom};
+}
+
 bool isMeantOverHerEyes(const std::string& what) {
     // The glasses that take over from her figure's as they come off, the x-ray, the heat lamp's light and the
     // cold light of the scanner.

@@ -38,6 +38,10 @@ struct Cover {
 /// opaque or more); the hint arrow hides what lies in its box, since it bobs.
 std::vector<Cover> coversOf(engine::Canvas& canvas, const Eyes& eyes);
 
+/// The box round the drawn pixels (half opaque or more) of every copy of a picture in the frame, in window
+/// units: what a player sees of it, whatever blank margin its file has. None when it isn't drawn.
+std::optional<engine::Rect> drawnBox(engine::Canvas& canvas, const std::string& picture);
+
 /// What the game means to lie over her eyes: her own glasses, the x-ray screen and the light of the lamps.
 bool isMeantOverHerEyes(const std::string& what);
 

@@ -8,9 +8,9 @@ namespace {
 
 using namespace treatment;
 
-constexpr Tool kIceBag{"Pannl_items1.png", "Pannl_items1.png", {105, 60}};
+constexpr Tool kIceBag{"Pannl_items1.png", "Pannl_items1.png", {80, 46}};
 constexpr Tool kXRay{"Pannl_items2.png", "Pannl_items2.png", {120, 92}};
-constexpr Tool kCutter{"Pannl_items3.png", "cutter_use.png", {6, 214}};
+constexpr Tool kCutter{"Pannl_items3.png", "cutter_use.png", {183, 7}};
 constexpr Tool kFirstTong{"Pannl_items4.png", "plucker_1_use.png", {199, 60}};
 constexpr Tool kSecondTong{"Pannl_items5.png", "plucker_2_use.png", {13, 65}};
 constexpr Tool kTube{"Pannl_items6.png", "Pannl_items6_use.png", {868, 1140}};
@@ -26,7 +26,7 @@ void coolBruise(Player& player) {
 }
 
 void cut(Player& player) {
-    constexpr Vec2 kHandle{190, 350};
+    constexpr Vec2 kHandle{68, 171};
     const Vec2 grip = pointOf(player, kCutter.inHand, kHandle);
     player.press(grip);
     player.slideTo(grip - Vec2{0, 45}, 0.8f);

@@ -8,11 +8,11 @@ namespace {
 
 using namespace treatment;
 
-constexpr Tool kIceBag{"Noseview_paneltool2.png", "Noseview_paneltool2_1.png", {115, 135}};
+constexpr Tool kIceBag{"Noseview_paneltool2.png", "Noseview_paneltool2_1.png", {115, 93}};
 constexpr Tool kXRay{"Noseview_paneltool3.png", "Noseview_xray1.png", {132, 107}};
 constexpr Tool kSyringe{"Noseview_paneltool4.png", "noseview_injection1.png", {313, 148}};
 constexpr Tool kCloth{"Noseview_paneltool5.png", "Noseview_paneltool5_2.png", {132, 125}};
-constexpr Tool kLamp{"Noseview_Lamp.png", "Noseview_Lamp.png", {100, 138}};
+constexpr Tool kLamp{"Noseview_Lamp.png", "Noseview_Lamp.png", {67, 112}};
 constexpr Tool kCottonBud{"Noseview2_paneltool1.png", "Noseview2_Usetool1.png", {36, 198}};
 constexpr Tool kKnife{"Noseview2_paneltool2.png", "Noseview2_Usetool2.png", {25, 300}};
 constexpr Tool kFirstTongs{"Noseview2_paneltool3.png", "Noseview2_Usetool3.png", {340, 105}};
@@ -20,7 +20,7 @@ constexpr Tool kSecondTongs{"Noseview2_paneltool4.png", "Noseview2_Usetool4.png"
 constexpr Tool kTweezers{"Noseview3_paneltool1.png", "Noseview3_movetool1.png", {38, 136}};
 constexpr Tool kBoneTube{"Noseview3_paneltool2.png", "Noseview3_movetool2.png", {10, 220}};
 constexpr Tool kSupporter{"Noseview3_paneltool3.png", "Noseview3_movetool3.png", {171, 95}};
-constexpr Tool kNeedle{"Noseview4_paneltool1.png", "Noseview4_movetool1.png", {210, 184}};
+constexpr Tool kNeedle{"Noseview4_paneltool1.png", "Noseview4_movetool1.png", {85, 85}};
 constexpr Tool kWoundTube{"Noseview4_paneltool2.png", "Noseview4_movetool2.png", {10, 220}};
 constexpr Tool kRoll{"Noseview4_paneltool3.png", "Noseview4_movetool3.png", {55, 118}};
 

@@ -8,6 +8,9 @@ using namespace hand;
 namespace {
 
 constexpr Vec2 kWoundMiddle{421, 534};
+/// The roll is drawn low in its picture, which it shares with the roll at the finger: this puts it in the
+/// middle of its tray.
+constexpr Vec2 kWrapOnTray{383, 35};
 /// The arrow's tip rests just above the clip at the end of a tab of the bandage, the left one first.
 constexpr Vec2 kArrowAboveClip{0, 55};
 constexpr Vec2 kLeftClip{327, 555};
@@ -66,7 +69,7 @@ void phase2_Handview::finishStitches() {
     tool_entry_exit_vocal();
     pauseInput(4);
     panel_.takeAway(Tool::Needle, 3.5f);
-    panel_.bringIn(Tool::Wrap, 3.5f, {}, {300, 92});
+    panel_.bringIn(Tool::Wrap, 3.5f, {}, kWrapOnTray);
     // The wrap comes without a line of its own, so it pulses as every other tool of the level does.
     offer(Tool::Wrap);
 }

@@ -10,7 +10,7 @@ using namespace leg;
 namespace {
 
 constexpr RewardRow kOpeningRewards[] = {
-    {.picture = {"Pannl_items1.png", {198, 756}, 0.4f}, .coins = 50, .percent = 20},
+    {.picture = {"Pannl_items1.png", {198, 756}, 0.53f}, .coins = 50, .percent = 20},
     {.picture = {"Pannl_items2.png", {507, 763}, 0.4f}, .coins = 50, .percent = 20},
     // The scalpel and the two tongs are long and slim, and only read as what they are at the width of their
     // card.

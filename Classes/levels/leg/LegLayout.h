@@ -32,6 +32,8 @@ constexpr Vec2 kTrayPlace{385, 6};
 /// Where a tool lies when it has been put back. The plump ones lie higher, and the tube's pump hangs below.
 constexpr Vec2 kToolPlace{384, 17};
 constexpr Vec2 kPlumpToolPlace{379, 47};
+/// The ice bag lies in the middle of its tray.
+constexpr Vec2 kIceBagPlace{385, 18};
 constexpr Vec2 kTubePlace{385, -102};
 
 // Rotations of the hint arrow.

@@ -15,13 +15,17 @@ constexpr int kCoolingPerMove = 5;
 
 constexpr Vec2 kXrayOnKnee{202, 239};
 
-/// The cutter is held by its handle, this far above its tip.
-constexpr float kCutterGrip = 132;
-constexpr Vec2 kCutterOnMark{356, 236};
-// A finger on the handle cuts between these heights, and is through once it is down to the last.
-constexpr float kCutTop = 388;
-constexpr float kCutBottom = 135;
-constexpr float kCutThrough = 300;
+/// Where the cutter's tip is drawn, from the middle of its picture in the hand, which the finger holds.
+constexpr Vec2 kCutterTip{88, -118};
+/// Brought with its tip this close to the middle of the mark, the cutter is laid on it.
+constexpr float kCutterReach = 60;
+/// The cut runs down the mark: the cutter is laid with its tip at the top, and comes to rest at the foot.
+constexpr Vec2 kCutTop{194, 250};
+constexpr float kCutFoot = 165;
+// Drawn down, the tip goes with the finger between these heights, and is through once it is as low as this.
+constexpr float kTipHighest = 270;
+constexpr float kTipLowest = 17;
+constexpr float kTipThrough = 182;
 
 constexpr Vec2 kFirstTongInCut{94.5f, 203};
 constexpr Vec2 kSecondTongInCut{290, 198};
@@ -31,9 +35,9 @@ constexpr Vec2 kSecondTongPulled{305, 198};
 }  // namespace
 
 /// Puts the tool in the hand under the finger. True when it has reached the knee.
-bool Leg_view::dragToKnee(Vec2 targetShift) {
+bool Leg_view::dragToKnee() {
     held().setPosition(touchPoint);
-    return held().boundingBox().intersects(targetSquare(bruise->position() + targetShift));
+    return held().boundingBox().intersects(targetSquare(bruise->position()));
 }
 
 void Leg_view::pointAtBruise() { pointAt(kBesideBruise); }
@@ -55,7 +59,7 @@ void Leg_view::rubIceBag() {
 
 void Leg_view::releaseIceBag() {
     calmGirl();
-    putBack(Tool::IceBag, kPlumpToolPlace);
+    putBack(Tool::IceBag, kIceBagPlace);
 }
 
 // The x-ray.
@@ -83,7 +87,7 @@ void Leg_view::releaseXray() { putBack(Tool::Xray, kPlumpToolPlace); }
 // The cutter: one drag lays it on the mark, and a second draws it down.
 
 void Leg_view::pickUpCutter() {
-    if (cutterOnMark) cutterGrip = touchPoint.y - held().y();
+    if (cutterOnMark) fingerAboveCutter = touchPoint.y - held().y();
     held().setImage("cutter_use.png");
     injuryLine->setVisible(true);
     pointAt(kBesideCut);
@@ -91,18 +95,19 @@ void Leg_view::pickUpCutter() {
 
 void Leg_view::moveCutter() {
     if (cutterOnMark) return drawCut();
-    if (!dragToKnee({0, -kCutterGrip})) return;
+    held().setPosition(touchPoint);
+    if (distance(touchPoint + kCutterTip, kKnee) > kCutterReach) return;
     cutterOnMark = true;
-    leaveAt(kCutterOnMark);
+    leaveAt(kCutTop - kCutterTip);
     // It has to be taken up again to cut, and only its pulse says so.
     ScaleInOutEffect(&item(Tool::Cutter));
 }
 
 // The cutter stays where the finger holds it, so that it is drawn down the whole cut wherever it was taken.
 void Leg_view::drawCut() {
-    const float y = touchPoint.y - cutterGrip;
-    if (y < kCutBottom - kCutterGrip || y > kCutTop - kCutterGrip) return;
-    held().setY(y);
+    const float tip = touchPoint.y - fingerAboveCutter + kCutterTip.y;
+    if (tip < kTipLowest || tip > kTipHighest) return;
+    held().setY(tip - kCutterTip.y);
     progressTimer->runAction(progressTo(1, progressTimer->percentage() + 40));
     if (voiceGate->play("Girl_Pain_2.mp3", 2)) {
         audio().playEffect("Be careful .mp3");
@@ -110,14 +115,14 @@ void Leg_view::drawCut() {
         if (!cutDone) idleAnimator->stop();
     }
     cutGate->play("Cut.mp3", 0.5f);
-    if (y <= kCutThrough - kCutterGrip && !cutDone) finishCut();
+    if (tip <= kTipThrough && !cutDone) finishCut();
 }
 
 void Leg_view::finishCut() {
     cutDone = true;
     playInTurn({"Pain_Stap_3", "Idle_EB"});
     idleAnimator->start();
-    held().setY(kCutBottom);
+    held().setY(kCutFoot - kCutterTip.y);
     progressTimer->setPosition(kParked);
     injuryLine->setImage("injury2.png");
     signalCompletion();

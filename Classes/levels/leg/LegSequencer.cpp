@@ -24,7 +24,7 @@ struct Offer {
 };
 
 constexpr Offer kOffers[toolCount] = {
-    {.toolAt = kPlumpToolPlace, .reminder = "Put the ice bag.mp3", .opensView = true},
+    {.toolAt = kIceBagPlace, .reminder = "Put the ice bag.mp3", .opensView = true},
     {.toolAt = kPlumpToolPlace, .voice = "Its xray time.mp3", .emptiesHand = true},
     {.voice = "Cut the area.mp3", .cheers = true},
     {.voice = "Put the tong.mp3"},

@@ -74,7 +74,7 @@ class Leg_view : public Creatable<Leg_view, TreatmentScreen> {
     Sprite& held() const { return item(selectedTool); }
 
     // LegSegment1.cpp: ice bag, x-ray, cutter and tongs.
-    bool dragToKnee(Vec2 targetShift = {});
+    bool dragToKnee();
     void pointAtBruise();
     void rubIceBag();
     void releaseIceBag();
@@ -170,8 +170,8 @@ class Leg_view : public Creatable<Leg_view, TreatmentScreen> {
 
     // Segment 1.
     bool cutterOnMark = false;
-    /// How far above the cutter the finger took it up from the mark.
-    float cutterGrip = 0;
+    /// How far above the cutter's middle the finger took it up from the mark.
+    float fingerAboveCutter = 0;
     bool cutDone = false;
     bool tong1Placed = false;
     bool tong2Placed = false;

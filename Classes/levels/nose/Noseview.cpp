@@ -1,6 +1,7 @@
 #include "levels/nose/Noseview.h"
 
 #include "levels/nose/Noseview2.h"
+#include "levels/treatment/SkeletonSprite.h"
 #include "menus/LevelScreen.h"
 #include "menus/Travel.h"
 
@@ -24,7 +25,7 @@ constexpr NoseStep kSteps[] = {
 };
 
 constexpr ToolPicture kNotices[] = {
-    {"Noseview_paneltool2.png", {257, 683}, 0.5f},
+    {"Noseview_paneltool2.png", {257, 683}, 0.9f},
     {"Noseview_paneltool3.png", {510, 684}, 0.5f, 30},
     {"Noseview_paneltool4.png", {252, 503}, 0.4f},
     {"Noseview_paneltool5.png", {513, 508}, 0.6f},
@@ -32,7 +33,7 @@ constexpr ToolPicture kNotices[] = {
 };
 
 constexpr RewardRow kRewards[] = {
-    {.picture = {"Noseview_paneltool2.png", {204, 765}, 0.5f}, .coins = 20, .percent = 20},
+    {.picture = {"Noseview_paneltool2.png", {204, 765}, 0.9f}, .coins = 20, .percent = 20},
     {.picture = {"Noseview_paneltool3.png", {514, 767}, 0.5f, 30}, .coins = 20, .percent = 20},
     {.picture = {"Noseview_paneltool4.png", {196, 587}, 0.4f}, .coins = 20, .percent = 20},
     {.picture = {"Noseview_paneltool5.png", {515, 592}, 0.6f, 40}, .coins = 30, .percent = 20},
@@ -73,13 +74,18 @@ constexpr Vec2 kPlungerHint{150, 570};
 /// Low on her right, beside her arm: taken from there, as every other tool is taken from below, the lamp
 /// rises to her nose under her eye, not across it.
 constexpr Vec2 kLampWaiting{640, 300};
-/// It rises into the window from below.
-constexpr Vec2 kLampSlide{0, 500};
-/// Shining, its head lies beside her nose and below her right eye.
-constexpr Vec2 kLampShining{530, 556};
+/// It slides in from the right, above the tray that comes with it.
+constexpr Vec2 kLampSlide{-500, 0};
+/// Shining, its head lies beside her jaw, below her right eye, and its bowl faces her nose.
+constexpr Vec2 kLampShining{627, 565};
 /// Where it is held, on its neck, and where its light shines from, in the picture's own pixels.
 constexpr Vec2 kLampAnchor{180.0f / 870, 0.5f};
-constexpr Vec2 kLampLight{63, 132};
+constexpr Vec2 kLampLight{-2, 150};
+
+/// Where the last scene's plasters lie on her nose, from its bruise, top first: from between her eyes down to
+/// the tip of her nose, as on her close-up there, which draws her nose longer.
+constexpr Vec2 kPlastersOnNose[] = {{-1, 44}, {-1, 17}, {-1, -10}};
+constexpr float kPlasterScale = 0.4f;
 
 /// The last scene's board shows these coins; they are paid here, where the bar stays in view.
 constexpr int kClosingCoins = 120;
@@ -90,6 +96,7 @@ constexpr float kFarewellSeconds = 3;
 Noseview::Noseview() : Creatable(kPlan) {}
 
 void Noseview::Create_PlayArea() {
+    nosePlasters.clear();
     createSprite(this, "Noseview_Chair.png", 375, 366, 1);
     createGirl();
 
@@ -127,6 +134,19 @@ void Noseview::react(const char* animation) {
     // Calming down starts the idling, and nothing else may while she reacts.
     unschedule(&Noseview::start_animation);
     girl_->setAnimation(kGirlTrack, animation, true);
+}
+
+void Noseview::showTreated() {
+    HideSlot(girl_, "Googles");
+    if (Slot* bruise = girl_->findSlot(kBruise)) bruise->alpha = 0;
+    const size_t count = std::min(nosePlasters.size(), std::size(kPlastersOnNose));
+    for (size_t i = 0; i < count; ++i) {
+        const Ref<SkeletonSprite> plaster = SkeletonSprite::create(nosePlasters[i], girl_);
+        if (!plaster) continue;
+        plaster->AttachBone(kBruise, kPlastersOnNose[i].x, kPlastersOnNose[i].y);
+        plaster->CanUpdateScaling(false);
+        plaster->setScale(kPlasterScale);
+    }
 }
 
 void Noseview::calmDown() {
@@ -310,6 +330,7 @@ void Noseview::update() {
     Touch_Method(kFarewellSeconds);
     scheduleOnce(&Noseview::GotoLevel, kFarewellSeconds);
     bar().update_coin(kClosingCoins);
+    showTreated();
     girl_->setAnimation(kGirlTrack, "Laugh", false);
 }
 

@@ -21,6 +21,9 @@ private:
     void start_animation() { idle_->start(); }
     void react(const char* animation);
     void calmDown();
+    /// However much of the level was skipped, she laughs at the end as the treatment has left her: without
+    /// her broken glasses and her bruise, and with the plasters that the last scene stuck on her nose.
+    void showTreated();
 
     void ToolEntry() override;
     void touchScene(Vec2 finger) override;

@@ -6,14 +6,8 @@
 namespace mira {
 namespace {
 
-struct Stitch {
-    Vec2 mark;
-    /// Where the needle spins.
-    Vec2 needle;
-};
-
-constexpr Stitch kStitches[] = {
-    {{376, 765}, {350, 730}}, {{377, 716}, {350, 683}}, {{376, 658}, {350, 622}}, {{376, 602}, {350, 567}}};
+/// Top to bottom. The needle spins about its point, which goes in at the mark, between her eyes.
+constexpr Vec2 kStitches[] = {{376, 765}, {377, 716}, {376, 658}, {376, 602}};
 /// From an arrow to its tip. The arrows point up at the stitches from below, between her eyes.
 constexpr Vec2 kArrowReach{0, 43};
 constexpr Vec2 kPlasterPlaces[] = {{376, 733}, {376, 650}, {376, 565}};
@@ -90,8 +84,8 @@ void Noseview4::Create_PlayArea() {
 
     wound_ = createSprite(this, "Noseview2_Imjury_3.png", 377, 653, kOnNoseZ);
     wound_->setOpacity(150);
-    for (const Stitch& stitch : kStitches) {
-        stitchMarks_.push_back(createSprite(this, "Noseview_stich_single.png", stitch.mark, kOnNoseZ));
+    for (const Vec2 mark : kStitches) {
+        stitchMarks_.push_back(createSprite(this, "Noseview_stich_single.png", mark, kOnNoseZ));
         stitchMarks_.back()->setVisible(false);
     }
     ointment_ = addChild(make<Ointment>(Vec2{398, 659}, Vec2{398, 584}), kOnNoseZ);
@@ -127,7 +121,7 @@ void Noseview4::touchTrayTool(Vec2 finger) {
     if (step<Step>() != Step::Needle) return NoseScene::touchTrayTool(finger);
     if (stitches_ == std::size(kStitches)) return;
     NoseScene::touchTrayTool(finger);
-    pointAt(kStitches[stitches_].mark - kArrowReach, kPointsUp, Bounce::Down);
+    pointAt(kStitches[stitches_] - kArrowReach, kPointsUp, Bounce::Down);
 }
 
 void Noseview4::useTool(const Rect& reach) {
@@ -164,7 +158,7 @@ void Noseview4::releaseScene() {
 // The needle and the bandage.
 
 void Noseview4::stitch() {
-    dragTool().setPosition(kStitches[stitches_++].needle);
+    dragTool().setPosition(kStitches[stitches_++]);
     dragTool().runAction(sequence(rotateBy(0.5f, -360), call(this, &Noseview4::Stitch_Action)));
     hints().HideArrowHint();
     playLater(0.1f, "Stitch.mp3", 0.65f);
@@ -254,6 +248,7 @@ void Noseview4::stickPlaster(const BandageChooser::Choice& choice) {
     const Vec2 place = kPlasterPlaces[plasters_++];
     const std::string picture = getFormatedString("Noseview4_inner_use%d.png", choice.design);
     createSprite(this, picture, choice.from, kOnNoseZ)->runAction(moveTo(kFlightSeconds, place));
+    nosePlasters.push_back(picture);
     bursts().ResetParticle(false, place, kFlightSeconds);
     Touch_Method(0.8f);
     if (plasters_ < std::size(kPlasterPlaces)) return;

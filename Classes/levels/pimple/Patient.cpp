@@ -1,6 +1,6 @@
 #include "levels/pimple/Patient.h"
 
-#include "levels/pimple/SkeletonSprite.h"
+#include "levels/treatment/SkeletonSprite.h"
 
 namespace mira {
 namespace {

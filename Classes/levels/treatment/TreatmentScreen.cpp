@@ -22,6 +22,7 @@ void TreatmentScreen::createPopups() {
 
     popups_ = addChild(make<Layer>(), layout_.popupZ);
     if (layout_.isMirrored) popups_->setScaleX(-1);
+    handOverVeil_ = popups_->addChild(make<StandInVeil>());
     noticeBoard_ = popups_->addChild(make<NoticeBoard>(layout_.noticeClose, layout_.noticeCloseAt));
     CreateRewardScreen();
     CreateSkipPopup();
@@ -156,6 +157,8 @@ void TreatmentScreen::onBackKey() {
 // The reward board.
 
 void TreatmentScreen::openRewardBoard(bool isSkipped) {
+    // What is open goes at once, and the board may wait a moment before it grows: the window stays dim.
+    if (noticeBoard_->isOpen() || skipQuestion_->isOpen()) handOverVeil_->standInFor(rewardBoard_);
     closeOtherPopups();
     ispopupopen = true;
     Reward offer = reward(isSkipped);

@@ -142,6 +142,8 @@ private:
     Ref<Sprite> skipButton_;
     Ref<Sprite> noticeIcon_;
     Ref<Layer> popups_;
+    /// Between a popup that closes at once and the reward board that follows it.
+    Ref<StandInVeil> handOverVeil_;
     Ref<NoticeBoard> noticeBoard_;
     Ref<RewardBoard> rewardBoard_;
     Ref<Question> skipQuestion_;

@@ -3,6 +3,8 @@
 
 #include <ctime>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/storage/Plist.h"
 
@@ -56,6 +58,9 @@ inline bool ispopupopen_level = false;
 
 /// The last nose scene has finished, and the first has yet to notice.
 inline int Is_viewdone = 0;
+/// The pictures of the plasters that the last nose scene has stuck on her nose, top first, for the first
+/// scene to show on her as she laughs at the end.
+inline std::vector<std::string> nosePlasters;
 inline bool isBandageUnlocked = false;
 
 // The mini-games.

@@ -21,6 +21,18 @@ void Veil::fit() {
     setPosition(popup->toLocal(kWindowCentre));
 }
 
+void StandInVeil::standInFor(Ref<Node> popup) {
+    popup_ = std::move(popup);
+    setVisible(true);
+}
+
+void StandInVeil::update() {
+    // The popup's actions of this step have run by now: it draws itself from its first scale above 0 on.
+    if (popup_ && (popup_->scale() > 0 || !popup_->hasActions())) popup_ = nullptr;
+    setVisible(popup_ != nullptr);
+    Veil::update();
+}
+
 Ref<Veil> addVeil(Node* popup) { return popup->addChild(make<Veil>()); }
 
 }  // namespace mira

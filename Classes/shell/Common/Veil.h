@@ -20,6 +20,22 @@ private:
     void fit();
 };
 
+/// Keeps the window dim for a popup that is on its way but not drawn yet, so that the popup before it can go
+/// at once without a bare frame between the two. Hidden the rest of the time.
+class StandInVeil : public Veil {
+public:
+    StandInVeil() { setVisible(false); }
+
+    /// From now until `popup` shows, or stops coming.
+    void standInFor(Ref<Node> popup);
+
+protected:
+    void update() override;
+
+private:
+    Ref<Node> popup_;
+};
+
 /// A veil at the back of `popup`.
 Ref<Veil> addVeil(Node* popup);
 

@@ -1,4 +1,4 @@
-#include "levels/pimple/SkeletonSprite.h"
+#include "levels/treatment/SkeletonSprite.h"
 
 #include "support/OnStage.h"
 

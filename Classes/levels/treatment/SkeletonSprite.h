@@ -1,4 +1,5 @@
-// A sprite that is pinned to a bone of a skeleton, so that a dab of cream moves with the face it lies on.
+// A sprite that is pinned to a bone of a skeleton, so that what lies on a face, such as a dab of cream or a
+// plaster, moves with it.
 #pragma once
 
 #include "shell/Common/Prelude.h"
