@@ -4,6 +4,7 @@
 
 #include "player/DressUpWalkthrough.h"
 #include "player/Menus.h"
+#include "player/Pulses.h"
 #include "support/Playing.h"
 
 namespace mira {
@@ -178,6 +179,32 @@ TEST_F(Dressing, MiraShowsOffThenLaughsAndPraiseFillsTheGaps) {
         EXPECT_EQ(mira().animation, animation);
         EXPECT_EQ(player.timesHeard(animation + ".mp3"), 1);
     }
+}
+
+TEST_F(Dressing, WhileTheChildIsStillTheWardrobeAsksForWhatSheStillNeedsAndThenForThePhoto) {
+    constexpr double kStillness = 4.5;
+    const auto tab = [](Tab tab) { return "DV_MainTh" + std::to_string(int(tab)) + ".png"; };
+    player.wait(kStillness);
+    EXPECT_TRUE(isPulsing(player, "DV_cloth_hanger.png")) << "a dress, to begin with";
+
+    // A dress does for a top and a bottom.
+    putOn(player, Dresses, 2);
+    player.wait(kStillness);
+    EXPECT_FALSE(isPulsing(player, "DV_cloth_hanger.png"));
+    EXPECT_TRUE(isPulsing(player, tab(Shoes)));
+    putOn(player, Shoes, 1);
+    player.wait(kStillness);
+    EXPECT_TRUE(isPulsing(player, tab(Hair)));
+    EXPECT_FALSE(isPulsing(player, tab(Shoes)));
+    putOn(player, Hair, 3);
+    player.wait(kStillness);
+    EXPECT_TRUE(isPulsing(player, kCamera)) << "she is ready";
+
+    // A top takes the dress off, and leaves her in plain trousers.
+    putOn(player, Tops, 2);
+    player.wait(kStillness);
+    EXPECT_TRUE(isPulsing(player, tab(Bottoms)));
+    EXPECT_FALSE(isPulsing(player, kCamera));
 }
 
 TEST_F(Dressing, FullPlayPutsThePhotoInTheAlbumForGood) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "player/MakeupWalkthrough.h"
 #include "player/Menus.h"
+#include "player/Pulses.h"
 #include "support/Playing.h"
 
 namespace mira {
@@ -63,6 +64,49 @@ protected:
         return std::ranges::find(pixels, point, &std::pair<Vec2, Color>::first)->second;
     }
 };
+
+using MakeupAtOnce = Playing;
+
+TEST_F(MakeupAtOnce, TheOpeningPulseLeavesAloneAButtonTappedBeforeIt) {
+    menus::startLevel(player, 5);
+    tapProduct(player, kLenses);
+    player.wait(1.5);
+    EXPECT_FALSE(isPulsing(player, "MV_Bottom_Pan_0.png"));
+}
+
+TEST_F(Makeup, WhileTheChildIsStillWhatComesNextPulsesAndWhatIsDoneDoesNot) {
+    // The strip's lock, then the stillness.
+    constexpr double kStillness = 5.5;
+    tapProduct(player, kLenses);
+    player.wait(kStillness);
+    EXPECT_TRUE(isPulsing(player, "Mv_Eyeball_Thumb_0.png")) << "a lens to choose";
+    pickShade(player, kLenses, 3);
+    player.wait(kStillness);
+    EXPECT_TRUE(isPulsing(player, "Pannel_3.png")) << "on to the liner";
+    EXPECT_FALSE(isPulsing(player, "Mv_Eyeball_Thumb_0.png"));
+
+    nextProduct(player);
+    player.wait(kStillness);
+    EXPECT_TRUE(isPulsing(player, "MV_Bottom_Pan_1.png")) << "the liner's shades to open";
+    tapProduct(player, kLiner);
+    pickShade(player, kLiner, 1);
+    player.wait(kStillness);
+    EXPECT_TRUE(isPulsing(player, "MV_Bottom_Pan_1.png")) << "the pencil, to draw with";
+    EXPECT_FALSE(isPulsing(player, "MV_eyeliner_thumb_0.png"));
+    paint(player, kLiner, 1);
+    player.wait(kStillness);
+    EXPECT_TRUE(isPulsing(player, "Pannel_3.png")) << "on to the eye shadow";
+    EXPECT_FALSE(isPulsing(player, "MV_Bottom_Pan_1.png"));
+}
+
+TEST_F(Makeup, ABlushShadeHandsTheCueToTheBrushThoughItLocksInputBeforeTheFingerIsLifted) {
+    stepOn(kBlush);
+    tapProduct(player, kBlush);
+    pickShade(player, kBlush, 2);
+    player.wait(6);
+    EXPECT_TRUE(isPulsing(player, "Mv_Blushes_brush_2.png"));
+    EXPECT_FALSE(isPulsing(player, "Mv_blushes_thumb_0.png"));
+}
 
 TEST_F(Makeup, FullPlayPays460Once) {
     const Walkthrough way = makeupWalkthrough();

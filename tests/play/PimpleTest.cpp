@@ -331,6 +331,13 @@ TEST_F(PimpleLevel, TouchAloneGetsOnWhenABoardMeetsTheLeaveQuestion) {
     EXPECT_EQ(player.coins(), 350);
 }
 
+TEST_F(PimpleLevel, TheColdPacksLineComesWithTheArrowsThatItNames) {
+    playUntil("scanner");
+    player.waitUntil("the line", [&] { return player.timesHeard("Lets give her a face treatment.mp3") > 0; });
+    EXPECT_TRUE(player.sees(kScanner.inTray));
+    EXPECT_EQ(player.findAll(kArrow).size(), 4);
+}
+
 TEST_F(PimpleLevel, TheColdPackBackInTheTrayAnswersTheFirstPress) {
     playUntil("scanner");
     for (const char* line : {"lines_0000s_0000_Group-49", "lines_0000s_0001_Shape-26-copy-43",

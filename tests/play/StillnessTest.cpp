@@ -83,25 +83,35 @@ const std::set<std::string>& spokenLines() {
     return lines;
 }
 
+/// The frame's icons, which bounce when a tool is ticked off, open boards and say nothing of the step.
+const std::set<std::string> kFrame{"common_Notice_popup_Front.png", "Common_skip.png", "Setting_menu.png",
+                                   "Common_coin_images_plus.png"};
+
 /// What a child waiting for the next thing can see and hear, looked at a few times a second.
 class Watch {
 public:
-    explicit Watch(Player& player, std::set<std::string> ignored = {})
-        : player_(player), ignored_(std::move(ignored)) {
-        player_.forget();
-    }
+    explicit Watch(Player& player) : player_(player) { player_.forget(); }
 
     /// Looks once more, a tenth of a second after the last look.
     void look() {
         player_.wait(kLookSeconds);
         std::map<std::string, Rect> boxes;
+        isPointing_ = false;
         for (const SeenNode& node : player_.driver().nodes()) {
+            if (node.opacity == 0 || !kWindow.intersects(node.box)) continue;
+            // What a popup's veil covers asks for nothing.
+            if (node.name == "PopUp_Bg.png" && node.box.contains(kWindow.centre())) {
+                boxes.clear();
+                isPointing_ = false;
+                continue;
+            }
+            if (node.name == "Common_ArrowIndication.png" || node.name == "Common_Indication_Round.png") {
+                isPointing_ = true;
+            }
             // A counter's label grows with its number, but it is no thing to touch.
             const bool isPicture = node.kind == SeenNode::Kind::Image;
             const bool isSmall = std::max(node.box.width, node.box.height) < kLargestThing;
-            if (isPicture && isSmall && node.opacity > 0 && kWindow.intersects(node.box) &&
-                !ignored_.contains(node.name))
-                boxes[node.name] = node.box;
+            if (isPicture && isSmall && !kFrame.contains(node.name)) boxes[node.name] = node.box;
         }
         for (const auto& [name, box] : boxes) history_[name].push_back(box);
         for (auto& [name, boxes] : history_) {
@@ -112,8 +122,7 @@ public:
 
     /// What says what to do now, or nothing.
     std::optional<std::string> cue() {
-        if (!treatment::arrowTips(player_).empty()) return "arrow";
-        if (player_.sees("Common_Indication_Round.png")) return "ring";
+        if (isPointing_) return "arrow";
         if (std::optional<std::string> pulsing = whatPulses()) return "pulse " + *pulsing;
         for (const std::string& line : spokenLines()) {
             if (player_.timesHeard(line) > 0) return "voice " + line;
@@ -150,7 +159,7 @@ private:
     static constexpr Rect kWindow{0, 0, 768, 1024};
 
     Player& player_;
-    std::set<std::string> ignored_;
+    bool isPointing_ = false;
     std::map<std::string, std::vector<Rect>> history_;
     int looks_ = 0;
 };
@@ -170,12 +179,9 @@ struct Thing {
     Vec2 place;
 };
 
-/// What the step asks to be touched: the thing that pulses, or else where the arrow points. The frame's
-/// icons, which bounce when a tool is ticked off, open boards and are no part of the step.
+/// What the step asks to be touched: the thing that pulses, or else where the arrow points.
 std::optional<Thing> thingToTouch(Player& player) {
-    static const std::set<std::string> kFrame{"common_Notice_popup_Front.png", "Common_skip.png",
-                                              "Setting_menu.png", "Common_coin_images_plus.png"};
-    Watch watch(player, kFrame);
+    Watch watch(player);
     for (int look = 0; look < 30; ++look) {
         watch.look();
         if (std::optional<std::string> pulsing = watch.whatPulses())

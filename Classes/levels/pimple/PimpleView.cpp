@@ -30,23 +30,6 @@ constexpr std::array kSteps{makeStep<GlassesStep>, makeStep<AlcoholStep>,  makeS
                             makeStep<ScannerStep>, makeStep<MaskStep>};
 constexpr size_t kFirstSoothingStep = 5;
 
-const char* lineOf(Cue cue) {
-    switch (cue) {
-        case Cue::OpenLid: return "Open the lid.mp3";
-        case Cue::DipSwab: return "Deep the swab into alchohol.mp3";
-        case Cue::ApplyAlcohol: return "Apply it on the pimples.mp3";
-        case Cue::Laser: return "Use the laser to remove the mask.mp3";
-        case Cue::Remover: return "Remove the pimples.mp3";
-        case Cue::CleaningSwab: return "Clean it with the swab.mp3";
-        case Cue::Ointment: return "Apply the oinment.mp3";
-        case Cue::Scanner: return "Lets give her a face treatment.mp3";
-        case Cue::PickMask: return "Pick a face mask.mp3";
-        case Cue::Rub: return "Rub it properly.mp3";
-        case Cue::None: break;
-    }
-    return "";
-}
-
 }  // namespace
 
 void PimpleView::init() {
@@ -99,6 +82,24 @@ void PimpleView::NoticeBoardAction() { tickNotice(finishedInPhase(phase_, finish
 
 // The narrator
 
+const char* PimpleView::lineOf(Cue cue) {
+    switch (cue) {
+        case Cue::Glasses: return "Remove the broken specs.mp3";
+        case Cue::OpenLid: return "Open the lid.mp3";
+        case Cue::DipSwab: return "Deep the swab into alchohol.mp3";
+        case Cue::ApplyAlcohol: return "Apply it on the pimples.mp3";
+        case Cue::Laser: return "Use the laser to remove the mask.mp3";
+        case Cue::Remover: return "Remove the pimples.mp3";
+        case Cue::CleaningSwab: return "Clean it with the swab.mp3";
+        case Cue::Ointment: return "Apply the oinment.mp3";
+        case Cue::Scanner: return "Lets give her a face treatment.mp3";
+        case Cue::PickMask: return "Pick a face mask.mp3";
+        case Cue::Rub: return "Rub it properly.mp3";
+        case Cue::None: break;
+    }
+    return "";
+}
+
 void PimpleView::Start_Vocal() {
     say("Lets make her look better.mp3");
     scheduleOnce(&PimpleView::Entry_Sound, 1.69f);
@@ -146,6 +147,8 @@ void PimpleView::onTouchEnded(Vec2 finger) {
 // Rewards
 
 Reward PimpleView::reward(bool isSkipped) {
+    // The board has its own button; the step in play is asked for again if the board is closed.
+    stepDone();
     Reward offer = phaseReward(phase_, finishedTool_, isSkipped);
     coinsOnOffer_ = 0;
     for (const int row : offer.finished) coinsOnOffer_ += offer.rows[row].coins;
@@ -159,7 +162,10 @@ void PimpleView::onRewardAccepted(int /*coins*/, Pressed /*pressed*/) {
     sayGoodbye();
 }
 
-void PimpleView::onRewardClosed(int /*coins*/, Pressed /*pressed*/) { Touch_Method(kLayout.closeLock); }
+void PimpleView::onRewardClosed(int /*coins*/, Pressed /*pressed*/) {
+    Touch_Method(kLayout.closeLock);
+    step_->offer();
+}
 
 void PimpleView::beginSoothing() {
     phase_ = Phase::Soothing;

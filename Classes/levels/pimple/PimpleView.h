@@ -13,6 +13,7 @@ class PimpleStep;
 /// The narrator's instructions.
 enum class Cue {
     None,
+    Glasses,
     OpenLid,
     DipSwab,
     ApplyAlcohol,
@@ -32,6 +33,10 @@ public:
     // For the steps.
 
     using TreatmentScreen::hints;
+    using TreatmentScreen::remindOfStep;
+    using TreatmentScreen::stepDone;
+    /// The narrator's words for the cue.
+    static const char* lineOf(Cue cue);
     Patient& patient() const { return *patient_; }
     void burstAt(Vec2 point, float delay) { bursts().ResetParticle(false, point, delay); }
 
@@ -58,7 +63,7 @@ private:
     void NoticeBoardAction();
 
     void Start_Vocal() override;
-    void Entry_Sound() { say("Remove the broken specs.mp3"); }
+    void Entry_Sound() { say(lineOf(Cue::Glasses)); }
     void PlayVocal();
 
     bool onTouchBegan(Vec2 finger) override;

@@ -40,6 +40,7 @@ constexpr ByCategory<Routine> kRoutines{{
 constexpr std::array kPraise{"BEAUTIFUL.mp3", "NICE 1.mp3", "I LOVE THIS .mp3",
                              "WONDERFUL.mp3", "WOW.mp3",    "PERFECT.mp3"};
 constexpr float kPraiseSeconds = 2;
+constexpr const char* kOpeningLine = "It's time to dress up.mp3";
 /// A tab that has been introduced repeats its line one time in this many.
 constexpr int kReminderOdds = 3;
 
@@ -66,7 +67,10 @@ void DressUp::init() {
     scheduleOnce(&DressUp::Start_Vocal, 1);
     scheduleOnce(&DressUp::EnabledKeyBack, 3);
     EnableTouch();
+    scheduleOnce(&DressUp::offerNext, 0);
 }
+
+void DressUp::Start_Vocal() { voice_.say(kOpeningLine); }
 
 void DressUp::createCharacters() {
     Boy_Skeleton = createSkeletonAnimation(this, "skeleton.json", "skeleton.atlas", 0.8f,
@@ -117,6 +121,8 @@ void DressUp::setUIVisible(bool visible) {
 // Input.
 
 bool DressUp::onTouchBegan(Vec2 finger) {
+    // The returning cue has done its work: it may come back when the child is still again.
+    beckoning_.calm();
     if (hasTakenPhoto_ || Coin_Bar->holdsInput() || wardrobe_->isSliding()) return true;
 
     if (Camera_Btn->boundingBox().contains(finger)) {
@@ -128,11 +134,14 @@ bool DressUp::onTouchBegan(Vec2 finger) {
     } else if (const std::optional<Item> item = wardrobe_->itemAt(finger)) {
         putOn(*item);
     }
+    // A page turned locks input before the finger is lifted.
+    offerNext();
     return true;
 }
 
 void DressUp::onTouchEnded(Vec2 finger) {
     logDebug("[%d] Vec2(POSX*%.2f,POSY*%.2f)", Touch_Log_Count++, finger.x, finger.y);
+    offerNext();
 }
 
 void DressUp::onBackKey() {
@@ -196,10 +205,37 @@ void DressUp::Appreciation() {
     fuss_->runAction(wait(kPraiseSeconds));
 }
 
+// What comes next.
+
+void DressUp::offerNext() {
+    beckoning_.calm();
+    if (hasTakenPhoto_) return forget(*this);
+    Want want = wantNext();
+    // Nothing pulses or speaks under the bar's question or its mini-games.
+    want.waits = [this] { return Coin_Bar->holdsInput() || Coin_Bar->isBusy(); };
+    remind(*this, std::move(want));
+}
+
+Want DressUp::wantNext() {
+    const Category open = wardrobe_->category();
+    if (!outfit_.hasChosen(open)) {
+        return {.cue = [this] { beckoning_.beckon(wardrobe_->itemsToTry(outfit_)); },
+                .line = kRoutines[open].invitation};
+    }
+    for (const Category category : kCategories) {
+        if (outfit_.isDecided(category)) continue;
+        return {.cue = [this, category] { beckoning_.beckon(wardrobe_->tab(category)); },
+                .line = kRoutines[category].invitation};
+    }
+    // Its line asks for the camera when she is ready.
+    return {.cue = [this] { beckoning_.beckon(*Camera_Btn); }, .line = kOpeningLine};
+}
+
 // The photo, and leaving.
 
 void DressUp::takePhoto() {
     hasTakenPhoto_ = true;
+    forget(*this);
     Touch_Method(2);
     TapEffect(Camera_Btn);
     TapButtonSound();

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "levels/makeover/dressup/Wardrobe.h"
+#include "levels/treatment/Beckoning.h"
 #include "levels/treatment/IdleAnimator.h"
 #include "levels/treatment/Sounds.h"
 #include "menus/Common_coin_diamond_class.h"
 #include "shell/ParticleSetup.h"
+#include "shell/Reminder.h"
 
 namespace mira {
 
@@ -32,7 +34,7 @@ private:
     void StartAnimation();
     void createCamera();
     void setUIVisible(bool visible);
-    void Start_Vocal() override { voice_.say("It's time to dress up.mp3"); }
+    void Start_Vocal() override;
     void Tap_Sound() { audio().playEffect("Tap Button.mp3"); }
     void Entry_Sound() {}
 
@@ -47,6 +49,11 @@ private:
     bool canShowOff(Category category) const;
     void showOff(Category category);
     void Appreciation();
+
+    /// What she needs next: something from the open tab, then a tab not yet chosen from, then the photo.
+    /// It is said again after every touch, and its cue comes back whenever the child is still.
+    void offerNext();
+    Want wantNext();
 
     void takePhoto();
     void poseTogether();
@@ -73,6 +80,7 @@ private:
     Voice voice_;
     ByCategory<bool> isTabIntroduced_{};
     bool hasTakenPhoto_ = false;
+    Beckoning beckoning_;
     int Touch_Log_Count = 0;
 };
 

@@ -59,6 +59,19 @@ void Outfit::dress(Skeleton* girl) const {
     }
 }
 
+bool Outfit::isDecided(Category category) const {
+    // A top or a bottom does instead of a dress, and its other half is asked for by its own tab.
+    switch (category) {
+        case Category::Dress:
+            return hasChosen(category) || hasChosen(Category::Top) || hasChosen(Category::Bottom);
+        case Category::Top:
+        case Category::Bottom: return hasChosen(category) || hasChosen(Category::Dress);
+        case Category::Shoes:
+        case Category::Hair: break;
+    }
+    return hasChosen(category);
+}
+
 bool Outfit::isWorn(Category category) const {
     return wearsDress_ ? !isHalfOfASet(category) : category != Category::Dress;
 }

@@ -121,6 +121,14 @@ std::optional<Item> Wardrobe::itemAt(Vec2 finger) const {
     return std::nullopt;
 }
 
+std::vector<Sprite*> Wardrobe::itemsToTry(const Outfit& outfit) const {
+    std::vector<Sprite*> items;
+    for (const Thumb& thumb : thumbs_) {
+        if (isOnShownPage(thumb.item) && !outfit.includes(thumb.item)) items.push_back(thumb.holder);
+    }
+    return items;
+}
+
 std::optional<Category> Wardrobe::closedTabAt(Vec2 finger) const {
     for (const Category category : kCategories) {
         if (category != Current_Category && Tab_Sprite[category]->boundingBox().contains(finger))

@@ -15,6 +15,10 @@ public:
 
     /// The panel is on its way back in after openTab().
     bool isSliding() const { return Blank_Panel->hasActions(); }
+    Category category() const { return Current_Category; }
+    Sprite& tab(Category category) const { return *Tab_Sprite[category]; }
+    /// What stands on the page that shows, except what she has on.
+    std::vector<Sprite*> itemsToTry(const Outfit& outfit) const;
 
     /// The item whose thumb is drawn there.
     std::optional<Item> itemAt(Vec2 finger) const;

@@ -76,12 +76,16 @@ void DressingTable::tintBrush(int shade) {
     brush.sprite->setImage(getFormatedString("Mv_Blushes_brush_%d.png", shade));
 }
 
-void DressingTable::beckon() {
-    const auto button = std::ranges::find_if(
-        items_, [&](const Item& item) { return item.product == product() && item.isButton(); });
-    if (button == items_.end()) return;
-    button->sprite->runAction(
-        tagged(kPulseTag, repeatForever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1)))));
+Sprite& DressingTable::buttonOf(Product product) const {
+    return *std::ranges::find_if(items_, [&](const Item& item) {
+                return item.product == product && item.isButton();
+            })->sprite;
+}
+
+Sprite& DressingTable::toolOf(Product product) const {
+    return *std::ranges::find_if(items_, [&](const Item& item) {
+                return item.product == product && item.isTool();
+            })->sprite;
 }
 
 void DressingTable::Stop_Main_tool_effect() {

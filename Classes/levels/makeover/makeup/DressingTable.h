@@ -39,8 +39,12 @@ public:
     const Item* itemAt(Vec2 point) const;
     /// Dips the blush brush in a shade.
     void tintBrush(int shade);
-    /// Pulses the present product's button, as the done button does, until something on the table is touched.
-    void beckon();
+    /// The button that opens the product's shades; for the lipsticks, the first of them.
+    Sprite& buttonOf(Product product) const;
+    /// What paints the product on: the pencil, the applicator, the brush or the first lipstick.
+    Sprite& toolOf(Product product) const;
+    /// The arrow that steps towards the end of the table, or back towards its start.
+    Sprite& arrow(bool isForward) const { return pager_.arrow(isForward); }
     /// Ends every movement, and leaves the present product in its place and the others out of sight.
     void Stop_Main_tool_effect();
 

@@ -16,6 +16,7 @@ public:
     Sprite* arrowAt(Vec2 point) const;
     /// One of the two arrows, as arrowAt() found it.
     void turn(Sprite& arrow);
+    Sprite& arrow(bool isForward) const { return isForward ? *next_ : *previous_; }
 
 private:
     void dimArrows();

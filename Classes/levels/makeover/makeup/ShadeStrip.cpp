@@ -58,6 +58,14 @@ std::optional<int> ShadeStrip::shadeAt(Vec2 point) const {
     return std::nullopt;
 }
 
+std::vector<Sprite*> ShadeStrip::shownShades() const {
+    std::vector<Sprite*> shown;
+    for (int shade = 0; shade < shadeCount_; ++shade) {
+        if (thumbnails_[shade]->isShown()) shown.push_back(thumbnails_[shade]);
+    }
+    return shown;
+}
+
 void ShadeStrip::mark(int shade) {
     marker_->removeFromParent();
     thumbnails_[shade]->addChild(marker_)->setPosition(thumbnails_[shade]->contentSize().centre());

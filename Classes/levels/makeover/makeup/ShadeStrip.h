@@ -22,6 +22,8 @@ public:
     std::optional<int> shadeAt(Vec2 point) const;
     /// Moves the marker to this shade.
     void mark(int shade);
+    /// The thumbnails of the page that shows.
+    std::vector<Sprite*> shownShades() const;
 
 private:
     static constexpr int kMostShades = 8;

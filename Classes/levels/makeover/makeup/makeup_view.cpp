@@ -44,6 +44,7 @@ void makeup_view::init() {
     addChild(Creat_reset_popup(), kResetPopupZ);
     createPopups();
     openForPlay();
+    scheduleOnce(&makeup_view::offerNext, 0);
 }
 
 void makeup_view::Create_Character() { face_ = addChild(make<MakeupFace>(), kFaceZ); }

@@ -6,6 +6,7 @@
 #include "levels/makeover/makeup/MakeupFace.h"
 #include "levels/makeover/makeup/MakeupVoice.h"
 #include "levels/makeover/makeup/ShadeStrip.h"
+#include "levels/treatment/Beckoning.h"
 #include "levels/treatment/TreatmentScreen.h"
 
 namespace mira {
@@ -13,8 +14,9 @@ namespace mira {
 class makeup_view : public Creatable<makeup_view, TreatmentScreen> {
 public:
     void init() override;
-    /// The level has no opening line, so the first product's button asks to be tapped.
-    void Start_Vocal() override { table_->beckon(); }
+    /// The level has no opening line, so the first product's button asks to be tapped, unless the child has
+    /// been quicker.
+    void Start_Vocal() override;
 
 private:
     using Item = DressingTable::Item;
@@ -45,7 +47,15 @@ private:
     void putDown(const Item& tool);
     void putBackLipstick();
 
+    // makeup_viewCues.cpp: what the level asks for next.
+    /// Says it again, from what has been done so far.
+    void offerNext();
+    Want wantNext();
+    /// The product that is nearest to the one on the table and not yet on her face; none when all are.
+    std::optional<Product> nextToPutOn();
+
     // makeup_viewReward.cpp: finishing and leaving.
+    void pulseDoneButton();
     void offerDoneButton();
     void pressDoneButton();
     void DoneParticle();
@@ -84,6 +94,10 @@ private:
     bool Skip_Reward = false;
     /// The done button is up and answers; its tap puts it out of use.
     bool Done_Enabled = false;
+    /// A shade of the product has been picked, so that its tool is what the level asks for.
+    PerProduct<bool> isShadeChosen_;
+    Beckoning beckoning_;
+    bool hasBeenTouched_ = false;
 };
 
 }  // namespace mira

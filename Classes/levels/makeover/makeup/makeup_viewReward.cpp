@@ -30,6 +30,8 @@ constexpr float kSkipTickGap = 0.5f;
 constexpr Vec2 kDoneButtonAt{50, 767 + 2 * I5_Height};
 constexpr int kDoneBurstsZ = 50;
 constexpr float kLeaveDelay = 1;
+/// The board shrinks away in two steps.
+constexpr float kBoardClosingSeconds = 2 * Board::kStepSeconds;
 constexpr float kIrisSeconds = 0.2f;
 
 }  // namespace
@@ -38,11 +40,15 @@ void makeup_view::offerDoneButton() {
     if (!std::ranges::all_of(isPutOn_.values, std::identity{})) return;
     Done_Button->setPosition(kDoneButtonAt);
     Done_Button->stopAllActions();
-    Done_Button->runAction(repeatForever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1))));
+    pulseDoneButton();
     Skip_Reward = false;
     Done_Enabled = true;
     // Or every later touch would make the offer afresh.
     isPutOn_[Product::Blush] = false;
+}
+
+void makeup_view::pulseDoneButton() {
+    Done_Button->runAction(repeatForever(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1))));
 }
 
 void makeup_view::pressDoneButton() {
@@ -57,6 +63,8 @@ void makeup_view::DoneParticle() { mira::DoneParticle(this, kDoneBurstsZ); }
 // A full board counts every product, and a skipped one those that have been chosen; neither counts again
 // what an earlier board has paid for.
 Reward makeup_view::reward(bool isSkipped) {
+    // The board has its own button; the makeup is asked for again if the board is closed.
+    stepDone();
     Reward offer{.rows = kRewards, .finished = {}, .pace = isSkipped ? kSkipPace : kFullPace};
     onBoard_.clear();
     float tickWait = 0;
@@ -85,12 +93,14 @@ void makeup_view::payForBoard(int coins) {
 void makeup_view::onRewardClosed(int coins, Pressed /*pressed*/) {
     payForBoard(coins);
     Skip_Reward = true;
+    scheduleOnce(&makeup_view::offerNext, kBoardClosingSeconds);
 }
 
 void makeup_view::onRewardAccepted(int coins, Pressed /*pressed*/) {
     payForBoard(coins);
     bursts().ResetParticle(true, {}, kLeaveDelay);
     Done_Button->stopAllActions();
+    stepDone();
     // Nothing more may be earned on the way out. The transition switches input on again.
     Touch_Method(kLeaveDelay + kIrisSeconds);
     scheduleOnce(&makeup_view::ChangeScean, kLeaveDelay);

@@ -20,8 +20,13 @@ PaintTool layerOf(Product product) { return infoOf(product).painting->layer; }
 }  // namespace
 
 bool makeup_view::onTouchBegan(Vec2 finger) {
+    // The returning cue has done its work: it may come back when the child is still again.
+    beckoning_.calm();
+    hasBeenTouched_ = true;
     TreatmentScreen::onTouchBegan(finger);
     face_->holdStrokes(isPopupInTheWay());
+    // A shade may lock input before the finger is lifted.
+    offerNext();
     return true;
 }
 
@@ -56,6 +61,7 @@ void makeup_view::onTouchEnded(Vec2 finger) {
     }
     if (lipstick_) putBackLipstick();
     offerDoneButton();
+    offerNext();
 }
 
 // Choosing.
@@ -118,6 +124,7 @@ void makeup_view::Set_objectOn_charecter(int shade) {
     if (!Selected_Category || *Selected_Category == Product::Lipstick) return;
     const Product product = *Selected_Category;
     TapSound();
+    isShadeChosen_[product] = true;
     strip_->mark(shade);
     chosenShade_[product] = shade;
     Tool_Used[product] = true;

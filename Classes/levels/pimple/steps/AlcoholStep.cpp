@@ -13,6 +13,9 @@ constexpr DragTool kSwab{.inTray = {"PV_PanelTool_3.png", lowered({513, 131})},
 /// stays dry.
 constexpr float kUpright = -90;
 constexpr const char* kWetInTray = "PV_alkohol_buds.png";
+/// Over the swab in the tray.
+constexpr Vec2 kSwabArrowAt{505, 190};
+constexpr float kBottlePulseSeconds = 0.3f;
 constexpr const char* kWetInHand = "PV_moveing_bud1.png";
 
 // In moves of the finger over one spot.
@@ -39,7 +42,17 @@ AlcoholStep::AlcoholStep(PimpleView& level)
 
 void AlcoholStep::onEntry() {
     DragStep::onEntry();
-    ScaleInOutEffectCall(bottle_, 0.3f);
+    ScaleInOutEffectCall(bottle_, kBottlePulseSeconds);
+}
+
+void AlcoholStep::offer() {
+    if (areAllFinished()) return level_.stepDone();
+    if (stage_ == Stage::Closed) {
+        return level_.remindOfStep({.cue = [this] { beckon(bottle_, kBottlePulseSeconds); },
+                                    .line = PimpleView::lineOf(Cue::OpenLid)});
+    }
+    const Cue line = stage_ == Stage::Dipped ? Cue::ApplyAlcohol : Cue::DipSwab;
+    level_.remindOfStep(level_.hints().arrowWant(kSwabArrowAt, 0, Bounce::Down, PimpleView::lineOf(line)));
 }
 
 void AlcoholStep::press(Vec2 finger) {
@@ -56,11 +69,12 @@ void AlcoholStep::openBottle() {
     pointAtSwab(0.5f);
     level_.cue(Cue::DipSwab, 0.3f);
     level_.finishTool(BoardEntry::Bottle);
+    offer();
 }
 
 void AlcoholStep::pointAtSwab(float delay) {
     level_.hints().HideArrowHint();
-    if (!areAllFinished()) level_.hints().ShowArrowHint({505, 190}, 0, delay, Bounce::Down);
+    if (!areAllFinished()) level_.hints().ShowArrowHint(kSwabArrowAt, 0, delay, Bounce::Down);
 }
 
 void AlcoholStep::BeganAction() {
@@ -104,6 +118,7 @@ void AlcoholStep::dipSwab() {
     heldTool_->runAction(sequence(wait(kDipSeconds), show(), call(this, &AlcoholStep::returnTool)));
     pointAtSwab(1.5f);
     level_.cue(Cue::ApplyAlcohol, 1.3f);
+    offer();
 }
 
 void AlcoholStep::Tool2Action(int spot) {

@@ -10,6 +10,8 @@ public:
     explicit AlcoholStep(PimpleView& level);
 
     void press(Vec2 finger) override;
+    /// The bottle to open; then the swab, dry or wet, by the arrow that points at it.
+    void offer() override;
 
 private:
     enum class Stage { Closed, Open, Dipped };

@@ -53,6 +53,20 @@ void DragStep::release() {
     returnTool();
     CommonToolDone();
     onPutBack();
+    offer();
+}
+
+// What it asks for
+
+void DragStep::offer() {
+    if (areAllFinished()) return level_.stepDone();
+    level_.remindOfStep({.cue = [this] { beckonTool(); }, .line = PimpleView::lineOf(tool_.cue)});
+}
+
+void DragStep::beckonTool() {
+    // A tool that lies still from the start pulses as the others do.
+    constexpr float kPulseSeconds = 0.5f;
+    beckon(trayTool_, tool_.pulseSeconds > 0 ? tool_.pulseSeconds : kPulseSeconds);
 }
 
 Vec2 DragStep::onHeldTool(Vec2 fromMiddle) const {
@@ -76,6 +90,7 @@ std::vector<int> DragStep::targetsAt(Vec2 tip) const {
 void DragStep::finishTarget(int target) {
     goals_[target].isFinished = true;
     goals_[target].arrow->setVisible(false);
+    if (areAllFinished()) level_.stepDone();
 }
 
 bool DragStep::areAllFinished() const { return std::ranges::all_of(goals_, &Goal::isFinished); }
@@ -86,8 +101,10 @@ void DragStep::showArrows(bool shown) {
 
 // The tool
 
+// The tool works where it lies, and the step asks for nothing until it is done.
 void DragStep::setDown(Vec2 place) {
     letGo();
+    level_.stepDone();
     heldTool_->setPosition(place);
 }
 

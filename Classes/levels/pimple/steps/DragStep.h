@@ -29,6 +29,8 @@ public:
     void press(Vec2 finger) override;
     void drag(Vec2 finger) override;
     void release() override;
+    /// The tool in the tray, to be taken; nothing once every target is finished.
+    void offer() override;
 
 protected:
     void onEntry() override;
@@ -39,6 +41,8 @@ protected:
     virtual void BeganAction() { showArrows(true); }
     /// The tool was let go, and is flying home.
     virtual void onPutBack() {}
+    /// Shows again what asks for the tool: by default its pulse in the tray.
+    virtual void beckonTool();
 
     /// A point of the held tool's picture, from its middle, where the hand holds it now.
     Vec2 onHeldTool(Vec2 fromMiddle) const;

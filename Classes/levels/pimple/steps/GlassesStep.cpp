@@ -16,8 +16,15 @@ GlassesStep::GlassesStep(PimpleView& level)
     tray_->setPosition({});
 }
 
+void GlassesStep::offer() {
+    if (glasses_->isVisible()) return;
+    level_.remindOfStep(
+        {.cue = [this] { arrow_->setVisible(true); }, .line = PimpleView::lineOf(Cue::Glasses)});
+}
+
 void GlassesStep::press(Vec2 finger) {
     if (glasses_->isVisible() || !isOnTool(*glasses_, finger)) return;
+    level_.stepDone();
     level_.Tap_Sound();
     arrow_->setVisible(false);
     patient().takeOffGlasses();

@@ -11,6 +11,8 @@ public:
 
     void press(Vec2 finger) override;
 
+    void offer() override;
+
 private:
     /// Hidden on her face, where it takes the tap, until she has them off.
     Ref<Sprite> glasses_;

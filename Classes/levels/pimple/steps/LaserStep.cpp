@@ -60,7 +60,8 @@ void LaserStep::Panel3Action() {
     if (!areAllFinished()) {
         patient().act({"Pain_Stap_3", "Idle"});
         patient().idleAgainIn(0);
-        return returnTool();
+        returnTool();
+        return offer();
     }
     patient().act({"Pain_Stap_3", "Laugh", "Idle"});
     patient().cryOut("Girl_Laugh.mp3");

@@ -54,6 +54,19 @@ void MaskStep::createClock() {
 
 void MaskStep::onEntry() { ScaleInOutEffectCall(box_, kBoxPulseSeconds); }
 
+void MaskStep::offer() {
+    if (hasPickedMask_) return level_.stepDone();
+    // The box has no line of its own: it holds the masks, so it is asked for with theirs.
+    const char* line = PimpleView::lineOf(Cue::PickMask);
+    if (!isBoxOpen_)
+        return level_.remindOfStep({.cue = [this] { beckon(box_, kBoxPulseSeconds); }, .line = line});
+    level_.remindOfStep({.cue =
+                             [this] {
+                                 for (Sprite* thumbnail : thumbnails_) beckon(thumbnail, kBoxPulseSeconds);
+                             },
+                         .line = line});
+}
+
 void MaskStep::press(Vec2 finger) {
     if (!isBoxOpen_ && isOnTool(*box_, finger)) return openBox();
     if (chooser_->scale() == 0) return;
@@ -69,10 +82,12 @@ void MaskStep::openBox() {
     level_.Tap_Sound();
     chooser_->setScale(kChooserScale);
     level_.cue(Cue::PickMask, 0);
+    offer();
 }
 
 void MaskStep::putOnMask(int number) {
     TapSound();
+    hasPickedMask_ = true;
     ispopupopen = true;  // Until the reward board, which follows the clock, is closed.
     level_.Touch_Method(kClockStartsAfter + kClockTurnSeconds + kAdmiringSeconds);
     chooser_->setScale(0);
@@ -81,6 +96,7 @@ void MaskStep::putOnMask(int number) {
     mask_->setVisible(true);
     level_.say("Leave it for sometime.mp3");
     level_.finishTool(BoardEntry::Mask);
+    offer();
 
     clock_->runAction(sequence(wait(0.2f), scaleTo(0, 1)));
     clockHand_->runAction(sequence(wait(kClockStartsAfter), rotateBy(kClockTurnSeconds, 360),

@@ -10,6 +10,8 @@ public:
     explicit MaskStep(PimpleView& level);
 
     void press(Vec2 finger) override;
+    /// The box to open, then a mask to pick.
+    void offer() override;
 
 private:
     void onEntry() override;
@@ -28,6 +30,7 @@ private:
     Ref<Layer> clock_;
     Ref<Sprite> clockHand_;
     bool isBoxOpen_ = false;
+    bool hasPickedMask_ = false;
 };
 
 }  // namespace mira

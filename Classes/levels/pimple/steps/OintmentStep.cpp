@@ -55,6 +55,8 @@ void OintmentStep::squeeze(int spot) {
     hand_->setPosition(kPlaces[spot].hand);
     sway(hand_);
     hand_->runAction(sequence(wait(0.7f), show()));
+    // The hand shows where to rub until the cream is rubbed in.
+    level_.remindOfStep({.cue = [this] { hand_->setVisible(true); }, .line = PimpleView::lineOf(Cue::Rub)});
 }
 
 void OintmentStep::TubeAction() {
@@ -75,7 +77,10 @@ void OintmentStep::Panel6Action() {
     level_.burstAt(kFaceSpots[creamedSpot_].at, 0);
     restoreTool();
     CommonToolDone();
-    if (!areAllFinished()) return patient().relax();
+    if (!areAllFinished()) {
+        patient().relax();
+        return offer();
+    }
 
     patient().LaughAnimation();
     level_.finishTool(BoardEntry::Ointment);

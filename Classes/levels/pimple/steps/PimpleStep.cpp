@@ -12,10 +12,13 @@ void PimpleStep::enter() {
     isInPlay_ = true;
     tray_->runAction(moveTo(kSlideSeconds, {}));
     onEntry();
+    // Once the level is on stage: the first step enters as it is built.
+    scheduleOnce(&PimpleStep::offer, 0);
 }
 
 void PimpleStep::leave() {
     isInPlay_ = false;
+    level_.stepDone();
     unscheduleAll();
     for (const Ref<Node>& part : children()) {
         part->stopAllActions();
@@ -34,6 +37,10 @@ Ref<Sprite> PimpleStep::layOnTray(const ToolPicture& tool) {
 
 void PimpleStep::ScaleInOutEffectCall(Sprite* tool, float seconds) {
     tool->runAction(after(kSlideSeconds, [=] { pulse(tool, seconds); }));
+}
+
+void PimpleStep::beckon(Sprite* tool, float seconds) {
+    if (!tool->hasActions()) pulse(tool, seconds);
 }
 
 void PimpleStep::settle(Sprite* tool, const ToolPicture& rest) {

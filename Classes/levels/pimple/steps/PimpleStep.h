@@ -27,12 +27,18 @@ public:
     virtual void press(Vec2 finger) = 0;
     virtual void drag(Vec2 /*finger*/) {}
     virtual void release() {}
+    /// Says what the step wants next, for as long as it wants it: the level brings its cue back while the
+    /// child is still. Each step says so again whenever that changes, and nothing once it is done.
+    virtual void offer() = 0;
 
 protected:
     enum ZOrder { kTrayZ = 4, kArrowZ = 4, kToolZ = 5, kHandZ = 10, kMaskZ = 20, kHeldZ = 100 };
 
     /// The tray has set off. By default it is silent.
     virtual void onEntry() {}
+    /// A tool or a box that asks to be taken shrinks a little and grows back, as the tools do that pulse
+    /// from the start, unless it is moving already.
+    static void beckon(Sprite* tool, float seconds);
 
     /// It slides in and out with the tray.
     Ref<Sprite> layOnTray(const ToolPicture& tool);

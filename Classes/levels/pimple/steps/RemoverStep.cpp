@@ -51,7 +51,7 @@ void RemoverStep::Panel5Action() {
     flyHome();
     patient().idleAgainIn(kSlideSeconds);
     CommonToolDone();
-    if (!areAllFinished()) return;
+    if (!areAllFinished()) return offer();
     level_.finishTool(BoardEntry::Remover);
     scheduleOnce(&RemoverStep::ToolExit, 0.7f);
 }

@@ -35,6 +35,16 @@ ScannerStep::ScannerStep(PimpleView& level) : DragStep(level, kScanner, kLines) 
     }
 }
 
+void ScannerStep::onEntry() {
+    DragStep::onEntry();
+    scheduleOnce(&ScannerStep::showLines, kScanner.cueDelay);
+}
+
+void ScannerStep::beckonTool() {
+    DragStep::beckonTool();
+    showLines();
+}
+
 void ScannerStep::work(Vec2 tip) {
     if (const std::vector<int> lines = targetsAt(tip); !lines.empty()) scan(lines.front());
 }
@@ -56,7 +66,7 @@ void ScannerStep::scan(int line) {
 void ScannerStep::Panel7Action() {
     restoreTool();
     CommonToolDone();
-    if (!areAllFinished()) return;
+    if (!areAllFinished()) return offer();
     patient().fadeOutLineSlots();
     level_.finishTool(BoardEntry::Scanner);
     scheduleOnce(&ScannerStep::ToolExit, 0.5f);

@@ -10,6 +10,10 @@ public:
     explicit ScannerStep(PimpleView& level);
 
 private:
+    void onEntry() override;
+    /// The narrator asks for the cold pack at every arrow, so the arrows show while it lies in the tray too.
+    void beckonTool() override;
+    void showLines() { showArrows(true); }
     void work(Vec2 tip) override;
     void scan(int line);
     void Panel7Action();
