@@ -130,6 +130,15 @@ constexpr PopupCase kPopups[] = {
      }},
     {"the leave question", [](BareLevel& level) { level.bar().toggleLeavePopup(); }},
     {"the reward board", [](BareLevel& level) { level.CallReward(); }},
+    {"the exchange",
+     [](BareLevel&) {
+         tap({319, 962 + 2 * I5_Height});
+     }},
+    {"the hub",
+     [](BareLevel&) {
+         which_level = 1;  // Over a level it opens over the level.
+         tap({615, 962 + 2 * I5_Height});
+     }},
 };
 
 class PopupOverTheLevel : public Treatment, public testing::WithParamInterface<PopupCase> {};
@@ -140,7 +149,7 @@ TEST_P(PopupOverTheLevel, HoldsBackTheLevelsCueAndLineAndGivesThemBackOnClosing)
     int cues = 0;
     level->remindOfStep({.cue = [&] { ++cues; }, .line = "Oh ice bag.mp3"});
     GetParam().open(*level);
-    run(Reminder::kLineSeconds + 1);
+    run(Reminder::kLineSeconds + 3);  // The exchange locks input as it opens.
     EXPECT_EQ(cues, 0);
     EXPECT_THAT(journal().takePage().sounds, testing::Not(testing::Contains("Oh ice bag.mp3")));
 
