@@ -20,6 +20,7 @@ class BareLevel : public Creatable<BareLevel, TreatmentScreen> {
 public:
     using TreatmentScreen::bar;
     using TreatmentScreen::remindOfStep;
+    using TreatmentScreen::stepDone;
 
     Reward offer{.rows = kRows, .finished = {0, 2}, .pace = {}};
     std::vector<int> payments;
@@ -158,6 +159,26 @@ TEST_P(PopupOverTheLevel, HoldsBackTheLevelsCueAndLineAndGivesThemBackOnClosing)
     ASSERT_FALSE(ispopupopen || ispopupopen_level) << "the back key closes it";
     run(Reminder::kCueSeconds);
     EXPECT_EQ(cues, 1);
+}
+
+// As when a tool slides in while the child looks at the tools board: at the very start of the level, and
+// after a step that was done.
+TEST_F(Treatment, AStepThatBeginsUnderAnOpenBoardWaitsForIt) {
+    journal().open();
+    for (const bool isAfterAStep : {false, true}) {
+        if (isAfterAStep) {
+            level->remindOfStep({.line = "Its xray time.mp3"});
+            level->stepDone();
+        }
+        kPopups[0].open(*level);
+        run(1);
+        level->remindOfStep({.line = "Oh ice bag.mp3"});
+        run(Reminder::kLineSeconds + 1);
+        EXPECT_THAT(journal().takePage().sounds, testing::Not(testing::Contains("Oh ice bag.mp3")))
+            << (isAfterAStep ? "after a step" : "at the start");
+        dispatcher().backKey();
+        run(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, PopupOverTheLevel, testing::ValuesIn(kPopups), [](const auto& info) {
