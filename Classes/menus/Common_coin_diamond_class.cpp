@@ -4,6 +4,7 @@
 #include "menus/Labels.h"
 #include "menus/LevelScreen.h"
 #include "menus/Travel.h"
+#include "shell/Reminder.h"
 #include "shell/Routes.h"
 
 namespace mira {
@@ -116,14 +117,20 @@ void Common_coin_diamond_class::openExchange() {
     TapSound();
     Touch_Method(2.5f);
     demoClass::JOVPromotion_HideMoreButton();
-    addChild(Coin_popup::create(), 101, kOverlayTag)->setY(kOverlayY);
+    restHostUnder(*addChild(Coin_popup::create(), 101, kOverlayTag));
+}
+
+// Whatever the host's step wants, it is neither shown nor said under the overlay, until the overlay goes.
+void Common_coin_diamond_class::restHostUnder(Node& overlay) {
+    overlay.setY(kOverlayY);
+    remind(overlay, {});
 }
 
 void Common_coin_diamond_class::openMiniGames() {
     TapSound();
     demoClass::JOVPromotion_HideMoreButton();
     if (which_level == 0) return director().replaceScene(fadeThroughBlack(0.2f, routes::hubScene()));
-    addChild(routes::hubOverlay(), 1001, kOverlayTag)->setY(kOverlayY);
+    restHostUnder(*addChild(routes::hubOverlay(), 1001, kOverlayTag));
 }
 
 void Common_coin_diamond_class::pressHome() {

@@ -32,6 +32,9 @@ public:
     void pressBack();
     void closeOverlay();
     void toggleLeavePopup();
+    /// What the diamond plus does: the mini-game hub, over a level that is being played and which it leads
+    /// back to, or else in place of the map.
+    void openMiniGames();
 
 private:
     void CreateSkipPopup();
@@ -41,7 +44,7 @@ private:
     bool onTouchBegan(Vec2 finger) override;
     void answerLeavePopup(Answer answer);
     void openExchange();
-    void openMiniGames();
+    void restHostUnder(Node& overlay);
     void pressHome();
 
     void Tap_Sound() { TapSound(); }

@@ -1,7 +1,9 @@
 #include "player/Eyes.h"
 #include "player/Menus.h"
+#include "player/MiniGameWalkthroughs.h"
 #include "player/NoseWalkthrough.h"
 #include "player/Treatment.h"
+#include "shell/Reminder.h"
 #include "support/Playing.h"
 
 namespace mira {
@@ -411,28 +413,55 @@ TEST_F(Nose, TooFewDiamondsAskToGoAndWinSomeInTheHub) {
     EXPECT_FALSE(player.sees("Question_Play.png"));
     EXPECT_TRUE(player.sees("Unlock_Lock.png"));
     EXPECT_TRUE(isPulsing()) << "the box asks to be tapped again";
-
-    tap(kPlasterBox);
-    tap("unlock_button.png");
-    player.tap("Common_yes.png");
-    player.waitForScreen("Minigame_levelScreen");
-    EXPECT_THAT(player.screens(), testing::ElementsAre("Minigame_levelScreen"));
-    EXPECT_EQ(player.diamonds(), 19);
-    EXPECT_EQ(player.setting("BandageUnlocked"), 0);
 }
 
-TEST_F(Nose, ATapOnThePlasterBoxStopsItsPulseForGoodEvenWhenItBuysTheBox) {
+TEST_F(Nose, DiamondsWonInTheHubThatTheQuestionOpensBuyThePlastersAndTheLevelGoesOn) {
+    constexpr int kFew = 19;
+    reachPlasterBox(kFew);
+    tap(kPlasterBox);
+    tap("unlock_button.png");
+    EXPECT_EQ(player.timesHeard("More diamonds.mp3"), 1) << "the question is asked aloud";
+    player.tap("Common_yes.png");
+    player.waitFor("ViewClose.png");
+    EXPECT_THAT(player.screens(), ElementsAre("Noseview", "Noseview4")) << "the hub lies over the scene";
+    player.forget();
+    player.wait(Reminder::kLineSeconds + 1);
+    EXPECT_EQ(player.timesHeard("Select your favorite  bandage.mp3"), 0)
+        << "the scene keeps quiet under the hub";
+
+    player.play(planeWalkthrough());
+    const int won = player.diamonds() - kFew;
+    ASSERT_GE(kFew + won, 20) << "the round earned enough";
+    player.tap("ViewClose.png");
+    settle();
+    EXPECT_THAT(player.screens(), ElementsAre("Noseview", "Noseview4"));
+    EXPECT_TRUE(player.sees("Unlock_Lock.png")) << "back at the box, still to be bought";
+
+    play("plaster box", "reward 4");
+    EXPECT_EQ(player.diamonds(), kFew + won - 20);
+    EXPECT_FALSE(player.sees("Unlock_Lock.png"));
+    EXPECT_EQ(ticks(), 4u) << "every step of the scene was kept";
+    play("reward 4", {});
+    EXPECT_THAT(player.screens(), ElementsAre("LevelScreen"));
+    EXPECT_EQ(player.coins(), 120) << "the skipped boards paid nothing, the level's end its own";
+    EXPECT_EQ(player.diamonds(), kFew + won - 20);
+}
+
+TEST_F(Nose, ATapOnThePlasterBoxStopsItsPulseUntilTheChildHasBeenStillEvenWhenItBuysTheBox) {
     reachPlasterBox(20);
     const auto width = [this] { return player.waitFor(kPlasterBox).box.width; };
     tap(kPlasterBox);
-    tap("unlock_button.png");
+    player.tap("unlock_button.png");
+    const double bought = player.driver().time();
     player.wait(1);
     EXPECT_FALSE(player.sees("Unlock_Lock.png"));
     const float still = width();
-    for (int i = 0; i < 10; ++i) {
-        player.wait(0.1);
+    while (player.driver().time() < bought + Reminder::kCueSeconds) {
         EXPECT_EQ(width(), still);
+        player.wait(0.1);
     }
+    player.wait(1.5);
+    EXPECT_NE(width(), still) << "bought, it is wanted again, to be opened";
 }
 
 TEST_F(Nose, TheClosedUnlockPopupTakesNoTaps) {

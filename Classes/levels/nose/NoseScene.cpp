@@ -31,6 +31,8 @@ void NoseScene::init() {
     openForPlay();
     // The close-ups come without a transition, which would have lifted the last scene's lock.
     scheduleOnce(&Screen::Touch_Enable, 1);
+    // A want is heard only on stage, where the scene is from the next step on.
+    scheduleOnce(&NoseScene::remindOfFirstStep, 0);
 }
 
 void NoseScene::layTable() {
@@ -62,6 +64,7 @@ void NoseScene::ToolEntry() {
     const NoseStep& step = plan_.steps[step_];
     tools_[step_].tray->runAction(moveTo(kSlideSeconds, kTray));
     instruct(step.voice, 0.6f);
+    remindOfTrayTool(step.voice);
     trayTool().runAction(
         sequence(moveTo(kSlideSeconds, step.rest), call(this, &NoseScene::ScaleInOutEffectCall)));
 }
@@ -105,7 +108,8 @@ void NoseScene::countFinishedTool(std::optional<float> noticeDelay) {
 }
 
 void NoseScene::finishStep(Vec2 burst) {
-    hints().HideArrowHint();
+    stepDone();
+    hideHints();
     bursts().ResetParticle(false, burst, 0.1f);
     countFinishedTool();
     ToolExit();
@@ -113,7 +117,8 @@ void NoseScene::finishStep(Vec2 burst) {
 }
 
 void NoseScene::finishStepAfter(float seconds) {
-    hints().HideArrowHint();
+    stepDone();
+    hideHints();
     bursts().ResetParticle(false, kNose, seconds);
     countFinishedTool(seconds);
     scheduleOnce(&NoseScene::ToolExit, seconds);
@@ -121,19 +126,54 @@ void NoseScene::finishStepAfter(float seconds) {
 }
 
 void NoseScene::finishTreatment(float delay) {
-    hints().HideArrowHint();
+    stepDone();
+    hideHints();
     CommonToolDone();
     // The board takes over the lock, so that no touch slips in between.
     unschedule(&Screen::Touch_Enable);
     scheduleOnce(&TreatmentScreen::CallReward, delay);
 }
 
+// What the step wants next.
+
+void NoseScene::remindOfTrayTool(const char* line) {
+    remindOfStep({.cue = [this] { cueTrayTool(); }, .line = line});
+}
+
+void NoseScene::cueTrayTool() {
+    Sprite& tool = trayTool();
+    // Held, sliding, flying home or pulsing already, it needs nothing.
+    if (isDragging_ || !tool.isVisible() || tool.hasActions()) return;
+    if (plan_.steps[step_].pulse > 0) return ScaleInOutEffectCall();
+    ScaleInOutEffect(&tool, 0);
+}
+
+void NoseScene::remindOfArrow(Vec2 arrow, float rotation, Bounce bounce, const char* line) {
+    remindOfStep({.cue =
+                      [=, this] {
+                          // Shown again where it bobs already, it would jump.
+                          if (arrowAt_ != arrow) pointAt(arrow, rotation, bounce);
+                      },
+                  .line = line});
+}
+
+void NoseScene::remindOfRing(Vec2 thing, const char* line) {
+    remindOfStep({.cue =
+                      [=, this] {
+                          if (ringAt_ == thing) return;
+                          ringAt_ = thing;
+                          hints().RoundHint(thing, 0);
+                      },
+                  .line = line});
+}
+
 // Steps that two scenes have.
 
 void NoseScene::squeezeTube(Ointment& ointment, Vec2 position) {
     ointment.squeezeFrom(dragTool(), position);
-    hints().HideArrowHint();
+    hideArrow();
     CommonToolDone();
+    remindOfRing(ointment.hand(), Ointment::kLine);
 }
 
 void NoseScene::drawStroke(DownStroke& stroke, Vec2 finger, const char* sound) {
@@ -153,8 +193,24 @@ Rect NoseScene::hitSpot(Vec2 position, float size) {
     return hitSpot_->boundingBox();
 }
 
-void NoseScene::pointAt(Vec2 arrow, float rotation, Bounce bounce) {
-    hints().ShowArrowHint(arrow, rotation, 0, bounce);
+void NoseScene::pointAt(Vec2 arrow, float rotation, Bounce bounce, float delay) {
+    arrowAt_ = arrow;
+    hints().ShowArrowHint(arrow, rotation, delay, bounce);
+}
+
+void NoseScene::hideArrow() {
+    arrowAt_.reset();
+    hints().HideArrowHint();
+}
+
+void NoseScene::hideRing() {
+    ringAt_.reset();
+    hints().HideRoundHint();
+}
+
+void NoseScene::hideHints() {
+    hideArrow();
+    hideRing();
 }
 
 void NoseScene::instruct(const char* line, float delay) {
@@ -224,7 +280,7 @@ void NoseScene::onTouchEnded(Vec2 finger) {
 
 void NoseScene::dropTool() {
     isDragging_ = false;
-    hints().HideArrowHint();
+    hideArrow();
     Touch_Method(0.6f);
     returnTool();
 }

@@ -87,6 +87,8 @@ protected:
     virtual void touchTrayTool(Vec2 finger);
     /// The step's tool is let go before its work is done. By default it flies home.
     virtual void dropTool();
+    /// What the first step wants, once the scene is on stage. By default its tool, with the opening line.
+    virtual void remindOfFirstStep() { remindOfTrayTool(plan_.openingLine); }
 
     // The tool cycle.
 
@@ -120,6 +122,17 @@ protected:
     /// Makes all tools vanish for good.
     void clearTools();
 
+    // What the step wants next, brought back when the child has been still.
+
+    /// The step's tool, to be taken from its tray: it pulses again, as its step has it or else with the
+    /// shared pulse, whenever it lies there still.
+    void remindOfTrayTool(const char* line);
+    /// A tool laid where it works, or a thing to touch there: the arrow shows again where it points.
+    void remindOfArrow(Vec2 arrow, float rotation, Bounce bounce, const char* line);
+    /// A thing to touch that moves by itself, such as the hand that shows where to rub: the ring pulses
+    /// round it.
+    void remindOfRing(Vec2 thing, const char* line);
+
     /// Counts one more tool as finished, for the reward board now and for the notice board after the delay,
     /// if there is one.
     void countFinishedTool(std::optional<float> noticeDelay = 0);
@@ -139,7 +152,12 @@ protected:
 
     /// The box of a hit spot at this place and scale.
     Rect hitSpot(Vec2 position, float size);
-    void pointAt(Vec2 arrow, float rotation = kPointsRight, Bounce bounce = Bounce::DownLeft);
+    void pointAt(Vec2 arrow, float rotation = kPointsRight, Bounce bounce = Bounce::DownLeft,
+                 float delay = 0);
+    void hideArrow();
+    /// Once the thing in it is touched.
+    void hideRing();
+    void hideHints();
     /// Cuts off the last instruction and says this one after the delay.
     void instruct(const char* line, float delay);
     void playLater(float delay, const char* file, float seconds);
@@ -158,6 +176,7 @@ private:
     };
 
     void layTable();
+    void cueTrayTool();
     void Start_Vocal() override { audio().playEffect(plan_.openingLine); }
     void PlayVocal() { voice_.say(nextLine_); }
     void NoticeBoardAction() { tickNotice(finishedTools_ - 1, 0.1f); }
@@ -173,6 +192,9 @@ private:
     Ref<SoundGate> toolSounds_;
     Voice voice_;
     const char* nextLine_ = "";
+    /// Where the hint arrow points and the ring pulses, while they show.
+    std::optional<Vec2> arrowAt_;
+    std::optional<Vec2> ringAt_;
     size_t step_ = 0;
     int finishedTools_ = 0;
     bool isDragging_ = false;

@@ -66,6 +66,8 @@ constexpr const char* kHiddenSlots[] = {"Googles-1",
                                         "Pimpl_View"};
 
 constexpr Vec2 kGlassesOnFace{378, 655};
+/// The arrow points at her left lens.
+constexpr Vec2 kBesideTheGlasses{209, 658};
 /// Both lenses, and the arrow beside them.
 constexpr Rect kGlassesTarget{150, 585, 390, 140};
 constexpr int kLastPlungerPicture = 5;
@@ -81,11 +83,15 @@ constexpr Vec2 kLampShining{627, 565};
 /// Where it is held, on its neck, and where its light shines from, in the picture's own pixels.
 constexpr Vec2 kLampAnchor{180.0f / 870, 0.5f};
 constexpr Vec2 kLampLight{-2, 150};
+/// Its bulb, in the picture's own pixels.
+constexpr Vec2 kLampBulb{95, 105};
 
 /// Where the last scene's plasters lie on her nose, from its bruise, top first: from between her eyes down to
 /// the tip of her nose, as on her close-up there, which draws her nose longer.
 constexpr Vec2 kPlastersOnNose[] = {{-1, 44}, {-1, 17}, {-1, -10}};
 constexpr float kPlasterScale = 0.4f;
+
+constexpr const char* kLampLine = "Drag the light.mp3";
 
 /// The last scene's board shows these coins; they are paid here, where the bar stays in view.
 constexpr int kClosingCoins = 120;
@@ -103,7 +109,7 @@ void Noseview::Create_PlayArea() {
     // She wears the skeleton's glasses; this pair takes over when they come off.
     trayTool().setPosition(kGlassesOnFace);
     trayTool().setVisible(false);
-    hints().ShowArrowHint({209, 658}, kPointsRight, 1, Bounce::DownLeft);
+    pointAt(kBesideTheGlasses, kPointsRight, Bounce::DownLeft, 1);
 
     lamp_ = createSprite(this, "Noseview_Lamp.png", kLampWaiting - kLampSlide, 6);
     lamp_->setAnchor(kLampAnchor);
@@ -113,6 +119,13 @@ void Noseview::Create_PlayArea() {
 
     scheduleUpdate();
 }
+
+void Noseview::remindOfFirstStep() {
+    remindOfArrow(kBesideTheGlasses, kPointsRight, Bounce::DownLeft, kPlan.openingLine);
+}
+
+// Waiting beside her, the lamp shows little more than its head, and the ring goes round its bulb.
+void Noseview::remindOfLamp() { remindOfRing(toLocal(lamp_->toWorld(kLampBulb)), kLampLine); }
 
 // Mira.
 
@@ -208,7 +221,8 @@ void Noseview::releaseScene() {
 void Noseview::takeOffGlasses() {
     Tap_Sound();
     HideSlot(girl_, "Googles");
-    hints().HideArrowHint();
+    stepDone();
+    hideArrow();
     voice().say("Good job.mp3");
     trayTool().setVisible(true);
     trayTool().runAction(
@@ -245,8 +259,9 @@ void Noseview::takeXRay() {
 void Noseview::placeInjection() {
     plunger_ = 1;
     dragTool().runAction(sequence(moveTo(0.2f, {205, 644}), moveTo(1, {222, 644})));
-    hints().HideArrowHint();
-    hints().ShowArrowHint(kPlungerHint, kPointsDown, 1.2f, Bounce::Up);
+    hideArrow();
+    pointAt(kPlungerHint, kPointsDown, Bounce::Up, 1.2f);
+    remindOfArrow(kPlungerHint, kPointsDown, Bounce::Up, kSteps[size_t(Step::Injection)].voice);
     playLater(2, "Be careful.mp3", 1.02f);
     CommonToolDone();
     react("Cry");
@@ -275,19 +290,21 @@ void Noseview::layCloth() {
     dragTool().setPosition(kParked);
     towel_->setVisible(true);
     audio().playEffect("Cloth put on nose.mp3");
-    hints().HideArrowHint();
+    hideArrow();
     bursts().ResetParticle(false, kNose, 0.1f);
     countFinishedTool(0.1f);
     CommonToolDone();
 
     lampState_ = Lamp::Waiting;
     pulse(lamp_, 0.5f);
-    instruct("Drag the light.mp3", 0.1f);
+    instruct(kLampLine, 0.1f);
+    remindOfLamp();
 }
 
 void Noseview::pickUpLamp(Vec2 finger) {
     Tap_Sound();
     lampState_ = Lamp::Held;
+    hideRing();
     lamp_->stopAllActions();
     lamp_->setScale(1);
     lamp_->setPosition(finger);
@@ -314,7 +331,8 @@ void Noseview::Redirect() {
     idle_->stop();
     crying_.stop();
     clearTools();
-    hints().HideArrowHint();
+    stepDone();
+    hideArrow();
     for (Node* leftover : std::initializer_list<Node*>{lamp_, towel_, &rewardBoard()}) {
         leftover->stopAllActions();
         leftover->setScale(0);

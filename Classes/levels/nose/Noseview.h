@@ -25,6 +25,9 @@ private:
     /// her broken glasses and her bruise, and with the plasters that the last scene stuck on her nose.
     void showTreated();
 
+    void remindOfFirstStep() override;
+    /// The lamp, waiting beside her to be taken: the ring round its head.
+    void remindOfLamp();
     void ToolEntry() override;
     void touchScene(Vec2 finger) override;
     void useTool(const Rect& reach) override;

@@ -109,6 +109,7 @@ void Noseview2::layKnife() {
     // The cut runs down the nose: the arrow turns from the top of the wound to the way to draw.
     pointAt(kBesideTheCut, kPointsDown, Bounce::Down);
     CommonToolDone();
+    remindOfArrow(kBesideTheCut, kPointsDown, Bounce::Down, kSteps[size_t(Step::Knife)].voice);
 }
 
 void Noseview2::strokeScene(Vec2 finger) { drawStroke(cut_, finger, "Cut.mp3"); }

@@ -99,6 +99,7 @@ void Noseview3::touchScene(Vec2 finger) {
         pushFrom_ = finger.y;
     }
     ointment_->touch(finger);
+    if (ointment_->isRubbing()) hideRing();
 }
 
 void Noseview3::strokeScene(Vec2 finger) {
@@ -118,8 +119,11 @@ void Noseview3::gripBone() {
     dragTool().setPosition(kParked);
     frontArm_->setVisible(true);
     backArm_->setVisible(true);
-    pointAt({374, 510});
+    // At the loose piece, to be slid up.
+    constexpr Vec2 kBesideThePiece{374, 510};
+    pointAt(kBesideThePiece);
     CommonToolDone();
+    remindOfArrow(kBesideThePiece, kPointsRight, Bounce::DownLeft, kPlan.openingLine);
 }
 
 void Noseview3::pushBone(float rise) {

@@ -1,8 +1,5 @@
 #include "levels/nose/Noseview4.h"
 
-#include "menus/Travel.h"
-#include "shell/Routes.h"
-
 namespace mira {
 namespace {
 
@@ -69,6 +66,7 @@ constexpr BandageChooserLook kPlasters{
 };
 
 constexpr int kOnNoseZ = 6;
+constexpr const char* kMoreDiamondsLine = "More diamonds.mp3";
 constexpr Rect kMiddleOfWound{324, 573, 100, 90};
 constexpr Rect kTopOfWound{335, 710, 100, 80};
 
@@ -141,6 +139,7 @@ void Noseview4::useTool(const Rect& reach) {
 
 void Noseview4::touchScene(Vec2 finger) {
     ointment_->touch(finger);
+    if (ointment_->isRubbing()) hideRing();
     bandage_.touch(finger);
     if (const auto choice = chooser_->touch(finger)) stickPlaster(*choice);
 }
@@ -160,7 +159,7 @@ void Noseview4::releaseScene() {
 void Noseview4::stitch() {
     dragTool().setPosition(kStitches[stitches_++]);
     dragTool().runAction(sequence(rotateBy(0.5f, -360), call(this, &Noseview4::Stitch_Action)));
-    hints().HideArrowHint();
+    hideArrow();
     playLater(0.1f, "Stitch.mp3", 0.65f);
     if (stitches_ == 2) audio().playEffect("Be careful 2.mp3");
     CommonToolDone();
@@ -170,7 +169,9 @@ void Noseview4::Stitch_Action() {
     wound_->setImage(getFormatedString("Noseview4_stitch%d.png", int(stitches_)));
     returnTool();
     CommonToolDone();
-    if (stitches_ < std::size(kStitches)) return;
+    // The needle is wanted again for the next stitch.
+    if (stitches_ < std::size(kStitches)) return remindOfTrayTool(kPlan.openingLine);
+    stepDone();
     bursts().ResetParticle(false, wound_->position(), 0.5f);
     countFinishedTool();
     scheduleOnce(&Noseview4::ToolExit, 1);
@@ -181,8 +182,10 @@ void Noseview4::layRoll() {
     dragTool().setRotation(90);
     bandage_.lay(&dragTool());
     // Beside the roll, which is drawn over the hints, and below her eye.
-    hints().ShowArrowHint({250, 590}, kPointsDown, 0, Bounce::Down);
+    constexpr Vec2 kBesideTheRoll{250, 590};
+    pointAt(kBesideTheRoll, kPointsDown, Bounce::Down);
     CommonToolDone();
+    remindOfArrow(kBesideTheRoll, kPointsDown, Bounce::Down, kSteps[size_t(Step::Bandage)].voice);
 }
 
 // The plasters.
@@ -193,12 +196,14 @@ void Noseview4::touchPlasterBox() {
     if (lock_->isVisible()) {
         // Keeps the bar, which lies under the veil, from taking taps.
         ispopupopen = true;
+        voice().say(UnlockPopup::kLine);
         return unlockPopup_->open();
     }
     // At the plasters' places, from below, between her eyes.
     pointAt({376, 600}, kPointsUp, Bounce::Down);
     chooser_->open();
     Touch_Method(1.1f);
+    remindOfStep({.cue = [this] { chooser_->beckon(); }, .line = kSteps[size_t(Step::Plasters)].voice});
 }
 
 void Noseview4::touchUnlockPopup(Vec2 windowPoint) {
@@ -212,6 +217,9 @@ void Noseview4::touchUnlockPopup(Vec2 windowPoint) {
     if (!unlockPopup_->buy()) {
         // As the exchange does for an offer that can't be paid: the popup gives way to the question.
         unlockPopup_->vanish();
+        voice().say(kMoreDiamondsLine);
+        // Yes is the way to the plasters.
+        remind(*moreDiamonds_, pulseOf(moreDiamonds_->yesButton(), kMoreDiamondsLine));
         return moreDiamonds_->open(Board::kStepSeconds);
     }
     ispopupopen = false;
@@ -226,15 +234,20 @@ void Noseview4::closeUnlockPopup(float stepSeconds, float lockSeconds) {
 
 void Noseview4::answerMoreDiamonds(Answer answer) {
     if (answer == Answer::None) return;
-    Tap_Sound();
+    forget(*moreDiamonds_);
+    Sprite& yes = moreDiamonds_->yesButton();
+    yes.stopActionByTag(kPulseTag);
+    yes.setScale(1);
     if (answer == Answer::No) {
+        Tap_Sound();
         moreDiamonds_->close(Board::kStepSeconds);
         return leaveLocked(0.5f);
     }
+    // As the bar's diamond plus does, with its sound: the hub lies over the scene, and its close button leads
+    // back to the box, still locked, where the diamonds won can buy it.
     moreDiamonds_->close(0);
-    // The level is left for good, so the hub must lead back to the map.
-    which_level = 0;
-    travelTo(routes::hubScene());
+    leaveLocked(0.5f);
+    bar().openMiniGames();
 }
 
 void Noseview4::leaveLocked(float lockSeconds) {

@@ -34,7 +34,7 @@ void Ointment::squeezeFrom(Sprite& tube, Vec2 position) {
     blob_->runAction(sequence(wait(0.5f), scaleTo(0.3f, 1)));
     hand_->runAction(sequence(wait(1), show()));
     runAction(sequence(wait(0.5f), SoundAction::create("Tube Use.mp3", 1.03f)));
-    runAction(sequence(wait(1), SoundAction::create("Rub it properly.mp3", 1.22f)));
+    runAction(sequence(wait(1), SoundAction::create(kLine, 1.22f)));
 }
 
 void Ointment::touch(Vec2 finger) {

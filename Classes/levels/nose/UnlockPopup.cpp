@@ -1,5 +1,7 @@
 #include "levels/nose/UnlockPopup.h"
 
+#include "shell/Reminder.h"
+
 namespace mira {
 namespace {
 
@@ -15,14 +17,32 @@ UnlockPopup::UnlockPopup() : Board("unlock_popup.png") {
     unlockButton_->addChild(make<Label>(std::to_string(kPrice.diamonds), kFont, 60))->setPosition({161, 60});
 }
 
+void UnlockPopup::open() {
+    runAction(scaleTo(0.5f, 1));
+    remind(*this, pulseOf(*unlockButton_, kLine));
+}
+
+void UnlockPopup::close(float stepSeconds) {
+    calm();
+    Board::close(stepSeconds);
+}
+
+void UnlockPopup::calm() {
+    forget(*this);
+    unlockButton_->stopActionByTag(kPulseTag);
+    unlockButton_->setScale(1);
+}
+
 bool UnlockPopup::buy() {
     if (!wallet::buy(kPrice, [] { settings().set(keys::kBandageUnlocked, true); })) return false;
+    calm();
     TapEffect(unlockButton_);
     runAction(sequence(wait(0.4f), scaleTo(kStepSeconds, 0)));
     return true;
 }
 
 void UnlockPopup::vanish() {
+    calm();
     stopAllActions();
     setScale(0);
 }

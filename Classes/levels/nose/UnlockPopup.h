@@ -9,9 +9,14 @@ class UnlockPopup : public Board {
 public:
     UnlockPopup();
 
+    /// What the popup asks for, said as it opens.
+    static constexpr const char* kLine = "Unlock plasters.mp3";
+
     static bool isBought() { return settings().getBool(keys::kBandageUnlocked); }
 
-    void open() { runAction(scaleTo(0.5f, 1)); }
+    /// Its unlock button is wanted, until the popup closes.
+    void open();
+    void close(float stepSeconds);
     bool isCloseAt(Vec2 windowPoint) const { return isPressed(*closeButton_, windowPoint); }
     bool isUnlockAt(Vec2 windowPoint) const { return isPressed(*unlockButton_, windowPoint); }
 
@@ -21,6 +26,9 @@ public:
     void vanish();
 
 private:
+    /// Nothing more is wanted of it.
+    void calm();
+
     Ref<Sprite> closeButton_;
     Ref<Sprite> unlockButton_;
 };

@@ -45,6 +45,7 @@ std::optional<BandageChooser::Choice> BandageChooser::touch(Vec2 finger) {
     for (int i = page_ * kPerPage; i < (page_ + 1) * kPerPage; ++i) {
         Sprite& design = *designs_[i];
         if (!design.boundingBox().contains(finger)) continue;
+        calmDesigns();
         audio().playEffect(look_.choiceSound);
         if (look_.pulsesChoice) design.runAction(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1)));
         return Choice{i + 1, design.position()};

@@ -53,7 +53,8 @@ public:
     /// A touch on a button turns the page; one on a design chooses it. Nothing answers until the panel is
     /// fully open.
     std::optional<Choice> touch(Vec2 finger);
-    /// Draws the eye to the designs of the page: each pulses about its own size until the panel closes.
+    /// Draws the eye to the designs of the page: each pulses about its own size until one is chosen, the page
+    /// turns or the panel closes.
     void beckon();
 
 private:

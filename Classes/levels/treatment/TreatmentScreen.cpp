@@ -83,6 +83,8 @@ void TreatmentScreen::remindOfStep(Want want) {
         want.cue = [this, cue = std::move(want.cue)] {
             if (!isPopupInTheWay()) cue();
         };
+    // Nor is the line said, or the stillness counted, under the veil.
+    if (!want.waits) want.waits = [this] { return isPopupInTheWay(); };
     remind(*this, std::move(want));
 }
 
