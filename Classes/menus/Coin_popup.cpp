@@ -72,8 +72,8 @@ void Coin_popup::dropIn() {
 
 void Coin_popup::CreateSkipPopup() {
     notEnough_ = addChild(moreDiamondsQuestion(), 50);
-    // Inside a level its Yes would leave the level for good.
-    notEnough_->cueOnOpen(which_level == 0 ? Answer::Yes : Answer::No);
+    // Yes leads to where diamonds are won, and back: nothing is lost by it.
+    notEnough_->cueOnOpen(Answer::Yes);
 }
 
 void Coin_popup::onEnter() {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "shell/Reminder.h"
-
 namespace mira {
 namespace {
 
@@ -108,8 +106,6 @@ void RewardBoard::open(Reward reward, bool isSkipped) {
     stopAllActions();
     runAction(sequence(wait(reward_.pace.delay), reward_.pace.bounces ? bounce() : scaleTo(0, 1),
                        call(this, &RewardBoard::FillProgreess)));
-    // OK is what the board wants, once it takes taps and the child has been still.
-    remind(*this, pulseOf(*okButton_));
 }
 
 void RewardBoard::layOutCards() {
@@ -186,9 +182,6 @@ bool RewardBoard::canLeave() const {
 std::optional<int> RewardBoard::leave(float stepSeconds) {
     if (!canLeave()) return std::nullopt;
     isOnOffer_ = false;
-    forget(*this);
-    okButton_->stopActionByTag(kPulseTag);
-    okButton_->setScale(1);
     for (const Ref<Node>& part : cards_->children()) part->stopAllActions();
     close(stepSeconds);
     return points_;
