@@ -70,7 +70,24 @@ void Coin_popup::dropIn() {
     offers_->runAction(sequence(wait(0.5f), SoundAction::create("pop up Window open.mp3", 1)));
 }
 
-void Coin_popup::CreateSkipPopup() { notEnough_ = addChild(moreDiamondsQuestion(), 50); }
+void Coin_popup::CreateSkipPopup() {
+    notEnough_ = addChild(moreDiamondsQuestion(), 50);
+    // Yes leads to where diamonds are won, and back: nothing is lost by it.
+    notEnough_->cueOnOpen(Answer::Yes);
+}
+
+void Coin_popup::onEnter() {
+    Creatable::onEnter();
+    // The popup holds back the cue of the level or the map under it.
+    pressCue_.offer(nextButton());
+}
+
+Node& Coin_popup::nextButton() const {
+    for (size_t offer = 0; offer < std::size(kOffers); ++offer) {
+        if (kOffers[offer].diamonds <= wallet::diamonds()) return *offerButtons_[offer];
+    }
+    return *close_;
+}
 
 bool Coin_popup::onTouchBegan(Vec2 finger) {
     const bool isLeaving = hasActions();

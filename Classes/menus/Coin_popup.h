@@ -3,6 +3,7 @@
 #pragma once
 
 #include "menus/Question.h"
+#include "shell/PressCue.h"
 #include "shell/Screen.h"
 
 namespace mira {
@@ -18,6 +19,9 @@ private:
     void createOffers();
     void dropIn();
     void CreateSkipPopup();
+    void onEnter() override;
+    /// The cheapest offer that the diamonds pay for, or else the way out.
+    Node& nextButton() const;
 
     bool onTouchBegan(Vec2 finger) override;
     void tapOffers(Vec2 point);
@@ -33,6 +37,7 @@ private:
     Ref<Sprite> close_;
     std::vector<Ref<Sprite>> offerButtons_;
     Ref<Question> notEnough_;
+    PressCue pressCue_{*this};
 };
 
 }  // namespace mira

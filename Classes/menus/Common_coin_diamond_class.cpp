@@ -4,7 +4,6 @@
 #include "menus/Labels.h"
 #include "menus/LevelScreen.h"
 #include "menus/Travel.h"
-#include "shell/Reminder.h"
 #include "shell/Routes.h"
 
 namespace mira {
@@ -53,6 +52,8 @@ void Common_coin_diamond_class::init() {
 void Common_coin_diamond_class::CreateSkipPopup() {
     leavePopup_ = addChild(make<Question>("all lost", 540.f), 50);
     leavePopup_->fitToLanguage();
+    // Staying loses nothing.
+    leavePopup_->cueOnOpen(Answer::No);
 }
 
 void Common_coin_diamond_class::update_coin(int delta) {
@@ -118,11 +119,10 @@ void Common_coin_diamond_class::openExchange() {
     restHostUnder(*addChild(Coin_popup::create(), 101, kOverlayTag));
 }
 
-// Whatever the host's step wants, it is neither shown nor said under the overlay, until the overlay goes.
-void Common_coin_diamond_class::restHostUnder(Node& overlay) {
-    overlay.setY(kOverlayY);
-    remind(overlay, {});
-}
+// Whatever the host's step wants, it is neither shown nor said under the overlay, until the overlay goes: the
+// overlay says what it wants itself as it comes on stage (the exchange an offer, the hub nothing), and so
+// holds the host's want back.
+void Common_coin_diamond_class::restHostUnder(Node& overlay) { overlay.setY(kOverlayY); }
 
 void Common_coin_diamond_class::openMiniGames() {
     TapSound();

@@ -33,6 +33,8 @@ void LevelScreen::CreateSkipPopup() {
     notEnough_ = addChild(make<Question>(kShortOfCoins, 575.f), 102);
     notEnough_->message().setScale(0.95f);
     notEnough_->fitToLanguage();
+    // Yes leads to where the missing coins or diamonds are won, and nothing on the map is lost.
+    notEnough_->cueOnOpen(Answer::Yes);
 }
 
 void LevelScreen::Create_LevelScreen_Popup() {
@@ -74,7 +76,7 @@ void LevelScreen::askAbout(Shortage shortage) {
     const bool isShortOfCoins = shortage == Shortage::Coins;
     notEnough_->message().setText(JovMultiLanguageString(isShortOfCoins ? kShortOfCoins : kShortOfDiamonds));
     notEnough_->showPicture(isShortOfCoins ? "Question_Swap.png" : "Question_Play.png");
-    notEnough_->setScale(1);
+    notEnough_->openAtOnce();
     ispopupopen = true;  // Or the bar would answer to taps through the veil.
     audio().playEffect("pop up open.mp3");
     demoClass::JOVPromotion_HideMoreButton();

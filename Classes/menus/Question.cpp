@@ -44,6 +44,39 @@ Sprite& Question::showPicture(const std::string& image, Vec2 position) {
     return *picture_;
 }
 
+void Question::cueOnOpen(Answer button, std::string line) {
+    cued_ = button;
+    cueLine_ = std::move(line);
+}
+
+void Question::open(float stepSeconds) {
+    growTo(1, stepSeconds);
+    offerCue();
+}
+
+void Question::openAtOnce() {
+    stopAllActions();
+    setScale(1);
+    offerCue();
+}
+
+void Question::offerCue() {
+    if (!cued_) return;
+    if (*cued_ == Answer::None) return pressCue_.hold();
+    pressCue_.offer(*cued_ == Answer::Yes ? *yes_ : *no_, cueLine_);
+}
+
+void Question::close(float stepSeconds) {
+    pressCue_.withdraw();
+    growTo(0, stepSeconds);
+}
+
+void Question::shut() {
+    pressCue_.withdraw();
+    stopAllActions();
+    setScale(0);
+}
+
 void Question::growTo(float size, float stepSeconds) {
     stopAllActions();  // A level may close the panel while it is still opening.
     runAction(sequence(scaleTo(stepSeconds, kHalfwayScale), scaleTo(stepSeconds, size)));

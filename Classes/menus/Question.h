@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/Common/Common.h"
+#include "shell/PressCue.h"
 
 namespace mira {
 
@@ -19,9 +20,17 @@ public:
     /// Unless the language is English, swaps the picture buttons for blank ones with the language's words.
     void fitToLanguage();
 
+    /// While it is open the panel holds back the cue of whatever lies under it, and pulses this button when
+    /// the child has been still for a while (Answer::None: none). Without this call the owner sees to cues.
+    void cueOnOpen(Answer button, std::string line = {});
+
     // Both go in two steps of this length. A length of 0 takes effect in the next step of the game.
-    void open(float stepSeconds) { growTo(1, stepSeconds); }
-    void close(float stepSeconds) { growTo(0, stepSeconds); }
+    void open(float stepSeconds);
+    /// Open in this very step.
+    void openAtOnce();
+    void close(float stepSeconds);
+    /// Gone at once.
+    void shut();
 
     bool isOpen() const { return scale() > 0; }
     /// While it opens or closes.
@@ -31,11 +40,15 @@ public:
 
 private:
     void growTo(float size, float stepSeconds);
+    void offerCue();
 
     Ref<Sprite> yes_;
     Ref<Sprite> no_;
     Ref<Label> message_;
     Ref<Sprite> picture_;
+    std::optional<Answer> cued_;
+    std::string cueLine_;
+    PressCue pressCue_{*this};
 };
 
 /// Asks whether to go and win more diamonds, for a price that the diamonds can't pay. Yes leads to the hub.

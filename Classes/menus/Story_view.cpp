@@ -22,6 +22,8 @@ constexpr Story kStories[] = {
 };
 
 constexpr Color kTextColor{255, 0, 255};
+/// How long the story of the card that waits is told for.
+constexpr float kWaitingStorySeconds = 7.5f;
 
 }  // namespace
 
@@ -41,7 +43,10 @@ void Story_view::init() {
     openForPlay();
 }
 
-void Story_view::Start_Vocal() { audio().playEffect(getFormatedString("Story_sound_%d.mp3", level_)); }
+void Story_view::Start_Vocal() {
+    audio().playEffect(getFormatedString("Story_sound_%d.mp3", level_));
+    if (!kStories[level_ - 1].readingSeconds) scheduleOnce(&Story_view::cueSkip, kWaitingStorySeconds);
+}
 
 bool Story_view::onTouchBegan(Vec2 finger) {
     if (skip_->boundingBox().contains(finger)) {
@@ -52,6 +57,7 @@ bool Story_view::onTouchBegan(Vec2 finger) {
 }
 
 void Story_view::Redirect() {
+    pressCue_.withdraw();
     Touch_Disable();  // Until the end of the fade.
     audio().stopAllEffects();
     unscheduleAll();

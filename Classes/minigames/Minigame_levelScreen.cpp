@@ -3,6 +3,7 @@
 #include "menus/Labels.h"
 #include "menus/LevelScreen.h"
 #include "menus/Travel.h"
+#include "shell/Reminder.h"
 
 namespace mira {
 namespace {
@@ -114,6 +115,11 @@ void Minigame_levelScreen::init() {
 
     openForPlay();
     scheduleUpdate();
+}
+
+void Minigame_levelScreen::onEnter() {
+    Creatable::onEnter();
+    remind(*this, {});
 }
 
 void Minigame_levelScreen::addClouds() {

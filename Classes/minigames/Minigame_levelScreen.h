@@ -24,6 +24,8 @@ private:
     void celebrateNewDiamonds();
 
     void update() override;
+    /// Over a level it holds the level's cue back: nothing there pulses or speaks while games are played.
+    void onEnter() override;
     bool onTouchBegan(Vec2 finger) override;
     void onBackKey() override;
 

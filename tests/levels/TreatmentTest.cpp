@@ -1,3 +1,4 @@
+#include "engine/core/Journal.h"
 #include "levels/treatment/BandageChooser.h"
 #include "levels/treatment/TreatmentScreen.h"
 #include "support/OnStage.h"
@@ -18,6 +19,8 @@ constexpr RewardRow kRows[] = {
 class BareLevel : public Creatable<BareLevel, TreatmentScreen> {
 public:
     using TreatmentScreen::bar;
+    using TreatmentScreen::remindOfStep;
+    using TreatmentScreen::stepDone;
 
     Reward offer{.rows = kRows, .finished = {0, 2}, .pace = {}};
     std::vector<int> payments;
@@ -104,6 +107,85 @@ TEST_F(Treatment, ThePopupFlagGoesWithTheLevel) {
     step(2);
     EXPECT_FALSE(ispopupopen);
 }
+
+struct PopupCase {
+    const char* name;
+    void (*open)(BareLevel& level);
+};
+
+void PrintTo(const PopupCase& popup, std::ostream* out) { *out << popup.name; }
+
+void tap(Vec2 point) {
+    dispatcher().touchDown(point);
+    dispatcher().touchUp(point);
+}
+
+constexpr PopupCase kPopups[] = {
+    {"the tools board",
+     [](BareLevel&) {
+         tap({66, 800 + 2 * I5_Height});
+     }},
+    {"the skip question",
+     [](BareLevel&) {
+         tap({716, 967 + 2 * I5_Height});
+     }},
+    {"the leave question", [](BareLevel& level) { level.bar().toggleLeavePopup(); }},
+    {"the reward board", [](BareLevel& level) { level.CallReward(); }},
+    {"the exchange",
+     [](BareLevel&) {
+         tap({319, 962 + 2 * I5_Height});
+     }},
+    {"the hub",
+     [](BareLevel&) {
+         which_level = 1;  // Over a level it opens over the level.
+         tap({615, 962 + 2 * I5_Height});
+     }},
+};
+
+class PopupOverTheLevel : public Treatment, public testing::WithParamInterface<PopupCase> {};
+
+// The level's own cue waits while a popup is in the way; its line has to wait as well.
+TEST_P(PopupOverTheLevel, HoldsBackTheLevelsCueAndLineAndGivesThemBackOnClosing) {
+    journal().open();
+    int cues = 0;
+    level->remindOfStep({.cue = [&] { ++cues; }, .line = "Oh ice bag.mp3"});
+    GetParam().open(*level);
+    run(Reminder::kLineSeconds + 3);  // The exchange locks input as it opens.
+    EXPECT_EQ(cues, 0);
+    EXPECT_THAT(journal().takePage().sounds, testing::Not(testing::Contains("Oh ice bag.mp3")));
+
+    dispatcher().backKey();
+    run(1);
+    ASSERT_FALSE(ispopupopen || ispopupopen_level) << "the back key closes it";
+    run(Reminder::kCueSeconds);
+    EXPECT_EQ(cues, 1);
+}
+
+// As when a tool slides in while the child looks at the tools board: at the very start of the level, and
+// after a step that was done.
+TEST_F(Treatment, AStepThatBeginsUnderAnOpenBoardWaitsForIt) {
+    journal().open();
+    for (const bool isAfterAStep : {false, true}) {
+        if (isAfterAStep) {
+            level->remindOfStep({.line = "Its xray time.mp3"});
+            level->stepDone();
+        }
+        kPopups[0].open(*level);
+        run(1);
+        level->remindOfStep({.line = "Oh ice bag.mp3"});
+        run(Reminder::kLineSeconds + 1);
+        EXPECT_THAT(journal().takePage().sounds, testing::Not(testing::Contains("Oh ice bag.mp3")))
+            << (isAfterAStep ? "after a step" : "at the start");
+        dispatcher().backKey();
+        run(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PopupOverTheLevel, testing::ValuesIn(kPopups), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
 
 constexpr BandageChooserLook kHidingLook{
     .panel = "phase2_bandage_panel.png",

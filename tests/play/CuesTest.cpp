@@ -28,19 +28,6 @@ constexpr Pause kPauses[] = {
     {"the first product, as the level opens", "makeup", "lenses", "MV_Bottom_Pan_0.png", 1.5},
 };
 
-/// Its size swings while it stays in the window.
-bool isPulsing(Player& player, const std::string& picture) {
-    float smallest = 1e9f, largest = 0;
-    for (int look = 0; look < 12; ++look) {
-        const std::optional<SeenNode> node = player.find(picture);
-        if (!node || !Rect{0, 0, 768, 1024}.intersects(node->box)) return false;
-        smallest = std::min(smallest, node->box.width);
-        largest = std::max(largest, node->box.width);
-        player.wait(0.1);
-    }
-    return largest - smallest > 2;
-}
-
 class Cues : public Playing, public testing::WithParamInterface<Pause> {};
 
 TEST_P(Cues, TheNextThingToTouchPulsesOrIsPointedAt) {
@@ -50,7 +37,7 @@ TEST_P(Cues, TheNextThingToTouchPulsesOrIsPointedAt) {
     player.play(outing.walkthrough, pause.nextStep);
     player.wait(pause.within);
     player.snap(pause.what);
-    EXPECT_TRUE(!treatment::arrowTips(player).empty() || isPulsing(player, pause.cue))
+    EXPECT_TRUE(!treatment::arrowTips(player).empty() || player.seesPulsing(pause.cue))
         << "nothing says what to do with " << pause.what;
 }
 

@@ -124,6 +124,18 @@ std::vector<SeenNode> Player::findAll(const std::string& name) {
     return nodes;
 }
 
+bool Player::seesPulsing(const std::string& picture) {
+    float smallest = 1e9f, largest = 0;
+    for (int look = 0; look < 12; ++look) {
+        const std::optional<SeenNode> node = find(picture);
+        if (!node || !Rect{0, 0, 768, 1024}.intersects(node->box)) return false;
+        smallest = std::min(smallest, node->box.width);
+        largest = std::max(largest, node->box.width);
+        wait(0.1);
+    }
+    return largest - smallest > 2;
+}
+
 bool Player::isInputOn() const { return dispatcher().isEnabled() && !director().isInTransition(); }
 
 void Player::snap(const std::string& name) {

@@ -72,6 +72,8 @@ public:
     /// Back to front.
     std::vector<SeenNode> findAll(const std::string& name);
     bool sees(const std::string& name) { return find(name).has_value(); }
+    /// Its size swings, for a second or so, while it stays in the window.
+    bool seesPulsing(const std::string& picture);
     std::vector<std::string> screens() { return driver_->screens(); }
     std::string screen() { return screens().back(); }
     bool isInputOn() const;

@@ -19,8 +19,19 @@ Board::Board(std::span<const char* const> panels, const std::string& closeButton
 }
 
 void Board::close(float stepSeconds) {
+    pressCue_.withdraw();
     stopAllActions();
     runAction(sequence(scaleTo(stepSeconds, 0.8f), scaleTo(stepSeconds, 0)));
+}
+
+void Board::shut() {
+    pressCue_.withdraw();
+    stopAllActions();
+    setScale(0);
+}
+
+bool Board::isBesidePanel(Vec2 windowPoint) const {
+    return isSettled() && !panel_->worldBox().contains(windowPoint);
 }
 
 ActionRef Board::bounce() {

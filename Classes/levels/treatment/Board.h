@@ -5,6 +5,7 @@
 #include <span>
 
 #include "shell/Common/Common.h"
+#include "shell/PressCue.h"
 
 namespace mira {
 
@@ -38,6 +39,10 @@ public:
 
     /// Shrinks away in two steps of this length.
     void close(float stepSeconds = kStepSeconds);
+    /// Gone at once, as when a stage ends while the board is open.
+    void shut();
+    /// A tap on the veil, beside the panel, of a board at rest.
+    bool isBesidePanel(Vec2 windowPoint) const;
 
     /// How long the board takes to grow and wobble.
     static constexpr float kBounceSeconds = 5 * kStepSeconds;
@@ -67,11 +72,15 @@ protected:
     /// card `i` of `count` moves for that.
     static Vec2 centringOf(size_t i, size_t count, float pairGap);
 
+    /// What the board waits for while it is open. Closing it takes the want away.
+    PressCue& pressCue() { return pressCue_; }
+
 private:
     std::span<const char* const> panels_;
     Ref<Sprite> panel_;
     Ref<Sprite> closeButton_;
     Vec2 closeButtonAt_;
+    PressCue pressCue_{*this};
 };
 
 }  // namespace mira

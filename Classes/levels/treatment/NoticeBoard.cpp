@@ -37,9 +37,15 @@ void NoticeBoard::list(std::span<const ToolPicture> tools) {
     }
 }
 
+void NoticeBoard::open() {
+    runAction(bounce());
+    offerClose();
+}
+
 void NoticeBoard::openAtOnce() {
     setScale(1);
     runAction(tagged(kPulseTag, bounce()));
+    offerClose();
 }
 
 void NoticeBoard::tick(int card) {

@@ -18,11 +18,14 @@ public:
     /// `card` counts from 0. One that the page doesn't have is ignored.
     void tick(int card);
 
-    void open() { runAction(bounce()); }
+    void open();
     void openAtOnce();
     bool isCloseAt(Vec2 windowPoint) const { return isPressed(closeButton(), windowPoint); }
 
 private:
+    /// Its close button is what it waits for.
+    void offerClose() { pressCue().offer(closeButton()); }
+
     Ref<Node> page_;
     std::vector<Ref<Sprite>> ticks_;
 };

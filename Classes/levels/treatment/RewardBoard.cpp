@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "shell/Reminder.h"
-
 namespace mira {
 namespace {
 
@@ -104,11 +102,10 @@ void RewardBoard::open(Reward reward, bool isSkipped) {
     layOutCards();
 
     audio().playEffect(reward_.pace.fanfare);
+    pressCue().hold();
     stopAllActions();
     runAction(sequence(wait(reward_.pace.delay), reward_.pace.bounces ? bounce() : scaleTo(0, 1),
                        call(this, &RewardBoard::FillProgreess)));
-    // OK is what the board wants, once it takes taps and the child has been still.
-    remind(*this, pulseOf(*okButton_));
 }
 
 void RewardBoard::layOutCards() {
@@ -136,6 +133,7 @@ void RewardBoard::layOutCards() {
 }
 
 void RewardBoard::FillProgreess() {
+    if (reward_.finished.empty() || reward_.pace.canLeaveEarly) offerOk();
     for (size_t place = 0; place < reward_.finished.size(); ++place) {
         const int row = reward_.finished[place];
         const float delay = reward_.tickWait(place);
@@ -164,12 +162,17 @@ void RewardBoard::IncresePoint(int landed) {
     }
     logDebug("nvjhdfhdf%d", percent_);
     showCount();
+    if (coinsToLand_ == 0) offerOk();
     if (reward_.onCount) reward_.onCount();
 }
 
 void RewardBoard::showCount() {
     pointsLabel_->setText(std::to_string(points_));
     progress_->setPercentage(float(percent_));
+}
+
+void RewardBoard::offerOk() {
+    if (isOnOffer_) pressCue().offer(*okButton_);
 }
 
 bool RewardBoard::canLeave() const {
@@ -179,9 +182,6 @@ bool RewardBoard::canLeave() const {
 std::optional<int> RewardBoard::leave(float stepSeconds) {
     if (!canLeave()) return std::nullopt;
     isOnOffer_ = false;
-    forget(*this);
-    okButton_->stopActionByTag(kPulseTag);
-    okButton_->setScale(1);
     for (const Ref<Node>& part : cards_->children()) part->stopAllActions();
     close(stepSeconds);
     return points_;

@@ -89,6 +89,8 @@ private:
     void DisplayParticle(Vec2 tick);
     void IncresePoint(int landed);
     void showCount();
+    /// Once the board can be left, OK is what it waits for.
+    void offerOk();
 
     /// The caption, the counter and OK, which sit below the cards.
     Ref<Node> foot_;

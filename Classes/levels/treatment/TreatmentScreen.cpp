@@ -40,6 +40,13 @@ void TreatmentScreen::CreateSkipPopup() {
     skipQuestion_ = popups_->addChild(
         make<Question>("There are some tools you haven't used yet, you still want to leave the level?"));
     if (layout_.hasWordedButtons) skipQuestion_->fitToLanguage();
+    // Going back to the tools loses nothing.
+    skipQuestion_->cueOnOpen(Answer::No);
+}
+
+void TreatmentScreen::onEnter() {
+    Screen::onEnter();
+    if (Reminder* reminder = Reminder::of(*this); reminder && !reminder->isWanting(*this)) stepDone();
 }
 
 void TreatmentScreen::onDiscard() {
@@ -95,7 +102,7 @@ bool TreatmentScreen::onTouchBegan(Vec2 finger) {
 
 void TreatmentScreen::touchPopups(Vec2 windowPoint) {
     const Answer answer = skipQuestion_->answerAt(windowPoint);
-    if (noticeBoard_->isCloseAt(windowPoint)) {
+    if (noticeBoard_->isCloseAt(windowPoint) || noticeBoard_->isBesidePanel(windowPoint)) {
         noticeBoard_->close(layout_.closeStep);
         finishClosing();
     } else if (rewardBoard_->isOkAt(windowPoint)) {
@@ -177,10 +184,8 @@ void TreatmentScreen::openRewardBoard(bool isSkipped) {
 void TreatmentScreen::closeOtherPopups() {
     bar_->closeOverlay();
     if (ispopupopen_level) bar_->toggleLeavePopup();
-    for (Layer* popup : std::initializer_list<Layer*>{noticeBoard_, skipQuestion_}) {
-        popup->stopAllActions();
-        popup->setScale(0);
-    }
+    noticeBoard_->shut();
+    skipQuestion_->shut();
 }
 
 void TreatmentScreen::acceptReward(Pressed pressed) {

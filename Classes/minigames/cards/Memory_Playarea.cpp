@@ -11,6 +11,8 @@ constexpr RoundRules kRules{
     .name = "Memory_Playarea",
     .game = kCardGame,
     .helpCard = "Memory_Help_lvl3.png",
+    .helpLine =
+        "Would you like to check your memory power you need to match two cards with the same image on it.mp3",
     .scoreboard = {.y = 1051, .score = {.later = " "}},
     .pauseButton = {710, 1037},
 };
@@ -70,10 +72,7 @@ void Memory_Playarea::RandomNumberGenerator() {
     }
 }
 
-void Memory_Playarea::StartingVocal() {
-    say("Would you like to check your memory power you need to match two cards with the same image on "
-        "it.mp3");
-}
+void Memory_Playarea::StartingVocal() { say(kRules.helpLine); }
 
 void Memory_Playarea::say(const std::string& line) {
     audio().stopEffect(voice_);

@@ -7,6 +7,7 @@ constexpr RoundRules kRules{
     .name = "JumpingGame",
     .game = kFrogGame,
     .helpCard = "Frog_Help_lvl3.png",
+    .helpLine = "Tilt the phone to help the frog land on the ice.mp3",
     .scoreboard = {.y = 940,
                    .hasCaptions = false,
                    .time = {"Time: ", "Time : "},
@@ -56,6 +57,8 @@ void JumpingGame::init() {
     openForPlay();
     scheduleUpdate();
 }
+
+void JumpingGame::Start_Vocal() { audio().playEffect(kRules.helpLine); }
 
 void JumpingGame::AddWaterEffect() {
     AddParticle(background_, "waterWave.plist", kWindowCentre, false, false, 0);

@@ -16,6 +16,8 @@ public:
 
 private:
     void init() override;
+    /// Its card is the leaf game's with a picture of the tilt on it, and so is the line.
+    void Start_Vocal() override;
     void AddWaterEffect();
     void AddIcePlate();
     Vec2 placeOf(const Sprite& plate) const { return plate.position() + river_->position(); }

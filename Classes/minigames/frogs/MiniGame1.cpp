@@ -7,6 +7,7 @@ constexpr RoundRules kRules{
     .name = "MiniGame1",
     .game = kFrogGame,
     .helpCard = "Frog_Help_lvl3.png",
+    .helpLine = "Craby the frog wants to save his baby Help him cross the river by jumping on the leaves.mp3",
     .scoreboard = {.y = 1081.8f},
     .pauseButton = {700, 1092},
     .pulsesPauseButton = true,
@@ -57,10 +58,7 @@ void MiniGame1::Create_PlayArea() {
         AddParticle(frog_, "leavesOnGround3.plist", {frog_->contentSize().centre().x, 0}, false, false, -1);
 }
 
-void MiniGame1::Start_Vocal() {
-    audio().playEffect(
-        "Craby the frog wants to save his baby Help him cross the river by jumping on the leaves.mp3");
-}
+void MiniGame1::Start_Vocal() { audio().playEffect(kRules.helpLine); }
 
 bool MiniGame1::onTouchBegan(Vec2 finger) {
     touchPoint_ = finger;

@@ -19,6 +19,8 @@ constexpr RoundRules kRules{
     .name = "Fruit_Crush_Game",
     .game = kFruitGame,
     .helpCard = "Fruit_Help_lvl3.png",
+    .helpLine =
+        "There is a food competition and you have to cut as many as food Items you can in least time.mp3",
     .locksCountDown = false,
     .scoreboard = {.y = 1051},
     .pauseButton = {684, 1042},
@@ -72,10 +74,7 @@ void Fruit_Crush_Game::init() {
     scheduleOnce(&Fruit_Crush_Game::EnableTouch, kListeningSeconds);
 }
 
-void Fruit_Crush_Game::Start_Vocal() {
-    audio().playEffect(
-        "There is a food competition and you have to cut as many as food Items you can in least time.mp3");
-}
+void Fruit_Crush_Game::Start_Vocal() { audio().playEffect(kRules.helpLine); }
 
 // Throwing
 

@@ -9,6 +9,7 @@ constexpr RoundRules kRules{
     .name = "FlappyFruit_Level3",
     .game = kPlaneGame,
     .helpCard = "Help_lvl3.png",
+    .helpLine = "Superhero is on a new mission to save the city.mp3",
     .countDownSeconds = 3.6f,
     .scoreboard = {.y = 952},
     .pauseButton = {684, 962},
@@ -91,9 +92,7 @@ void FlappyFruit_Level3::Create_Wall() {
     }
 }
 
-void FlappyFruit_Level3::StartVocal() {
-    audio().playEffect("Superhero is on a new mission to save the city.mp3");
-}
+void FlappyFruit_Level3::StartVocal() { audio().playEffect(kRules.helpLine); }
 
 // Flying
 

@@ -17,6 +17,8 @@ void Game_restart_screen::init() {
     const Ref<Layer> board = dropBoard("Game_restart_screen", kPanel);
     restartButton_ = createSprite(board, kRestart, {380, 652});
     exitButton_ = createSprite(board, kExit, {380, 395});
+    // There is no going on with the round, but it can be played again.
+    cueOnEnter(*restartButton_);
 }
 
 bool Game_restart_screen::onTouchBegan(Vec2 finger) {

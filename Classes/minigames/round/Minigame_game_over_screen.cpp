@@ -34,6 +34,7 @@ void Minigame_game_over_screen::init() {
     const Ref<Layer> board = dropBoard("Minigame_game_over_screen", kPanel);
     for (const auto& [picture, at] : kCaptions) createSprite(board, picture, at);
     okButton_ = createSprite(board, kOk, {383, 124});
+    cueOnEnter(*okButton_);
     scoreLabel_ = addLabel(*board, "0", kNumberSize, {528, 714});
     bestLabel_ = addLabel(*board, "0", kNumberSize, {528, 571});
     diamondsLabel_ = addLabel(*board, "0", kNumberSize, {433, 261});

@@ -16,4 +16,10 @@ Ref<Layer> RoundPopup::dropBoard(const std::string& name, const std::string& pan
     return board;
 }
 
+void RoundPopup::onEnter() {
+    Screen::onEnter();
+    // It lies over the game, which waits with it.
+    cued_ ? pressCue_.offer(*cued_) : pressCue_.hold();
+}
+
 }  // namespace mira

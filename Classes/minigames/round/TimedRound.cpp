@@ -43,8 +43,18 @@ void TimedRound::setUpRound(const RoundRules& rules, int score) {
 }
 
 Ref<Sprite> TimedRound::showHelpCard() {
+    // Where the card is drawn with a place for it, below its picture.
+    constexpr Vec2 kPlayFromCentre{0, -352};
     helpVeil_ = createSprite(this, "blackpart.png", kWindowCentre, kHelpZ);
-    return createSprite(helpVeil_, rules_.helpCard, helpVeil_->contentSize().centre());
+    const Ref<Sprite> card = createSprite(helpVeil_, rules_.helpCard, helpVeil_->contentSize().centre());
+    playButton_ = createSprite(card, "Help_Play.png", card->contentSize().centre() + kPlayFromCentre, 1);
+    // Once the round is on stage.
+    scheduleOnce(&TimedRound::cueHelpCard, 0);
+    return card;
+}
+
+void TimedRound::cueHelpCard() {
+    if (isHelpShowing()) pressCue_.offer(*playButton_, rules_.helpLine);
 }
 
 bool TimedRound::onTouchBegan(Vec2 finger) {
@@ -69,6 +79,7 @@ void TimedRound::onBackKey() {
 // The start
 
 void TimedRound::dismissHelpCard() {
+    pressCue_.withdraw();
     TapSound();
     std::exchange(helpVeil_, nullptr)->removeFromParent();
     View_Start();

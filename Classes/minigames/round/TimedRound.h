@@ -4,6 +4,7 @@
 
 #include "minigames/Games.h"
 #include "minigames/round/Scoreboard.h"
+#include "shell/PressCue.h"
 
 namespace mira {
 
@@ -11,6 +12,8 @@ struct RoundRules {
     const char* name;
     Game game;
     const char* helpCard;
+    /// What the narrator says to the help card, and says once more to a child who sits still before it.
+    const char* helpLine = "";
     /// From the tap on the help card to the start of play.
     float countDownSeconds = 3.8f;
     bool locksCountDown = true;
@@ -76,6 +79,8 @@ protected:
     Sprite& pauseButton() const { return *pauseButton_; }
 
 private:
+    /// The card waits for its Play button.
+    void cueHelpCard();
     void dismissHelpCard();
     void View_Start();
     void showCountDown();
@@ -87,6 +92,8 @@ private:
     Ref<Scoreboard> scoreboard_;
     Ref<Sprite> pauseButton_;
     Ref<Sprite> helpVeil_;
+    Ref<Sprite> playButton_;
+    PressCue pressCue_{*this};
     int seconds_ = kRoundSeconds;
     int score_ = 0;
     bool isOver_ = false;
