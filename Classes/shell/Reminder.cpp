@@ -5,6 +5,13 @@ namespace {
 
 constexpr int kReminderTag = 7700;
 
+bool isInside(const Node& node, const Node& owner) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above == &owner) return true;
+    }
+    return false;
+}
+
 Node& rootOf(Node& node) {
     Node* root = &node;
     while (root->parent()) root = root->parent();
@@ -30,7 +37,10 @@ void Reminder::want(Node& owner, Want want) {
         // it.
         same->want = std::move(want);
     } else {
-        entries_.push_back({Ref<Node>(&owner), std::move(want)});
+        // And a popup stays above whatever holds it, even one that first asks for something while it is open.
+        const auto popup =
+            std::ranges::find_if(entries_, [&](const Entry& entry) { return isInside(*entry.owner, owner); });
+        entries_.insert(popup, {Ref<Node>(&owner), std::move(want)});
     }
     restart();
 }

@@ -4,7 +4,8 @@
 // A tap, a miss or a pause may hide a cue; only the end of the step takes the want away. Whoever asks for the
 // next thing (a level's step, a board, a help card) says so with remind(), and forget() once it is done.
 // Each scene has one reminder. It hears the wants of all its owners, and brings back the newest owner's:
-// a board opened over a level is reminded of, and the level again once the board has said it is done.
+// a board opened over a level is reminded of, and the level again once the board has said it is done. A
+// popup inside an owner always comes before it, however late the owner asks.
 #pragma once
 
 #include "shell/Common/Common.h"

@@ -199,6 +199,15 @@ TEST_F(Shell, TheNewestWantIsRemindedOfAndTheOlderOnceTheNewerIsDoneOrGone) {
     run(Reminder::kCueSeconds * 3);
     EXPECT_THAT(cued, ElementsAre("OK", "next tool", "next tool"));
 
+    // A popup inside the level stays before it, though the level asks only once the popup is open.
+    forget(*level);
+    const Ref<Node> popup = level->addChild(make<Node>());
+    remind(*popup, {.cue = [&] { cued.push_back("popup"); }});
+    remind(*level, {.cue = [&] { cued.push_back("level under the popup"); }});
+    run(Reminder::kCueSeconds + 0.1f);
+    EXPECT_EQ(cued.back(), "popup");
+    popup->removeFromParent();
+
     // Held back by a popup over it, the want doesn't count the stillness, and speaks no line under it.
     journal().open();
     bool isCovered = true;
@@ -208,7 +217,7 @@ TEST_F(Shell, TheNewestWantIsRemindedOfAndTheOlderOnceTheNewerIsDoneOrGone) {
     run(Reminder::kLineSeconds * 2);
     isCovered = false;
     run(Reminder::kCueSeconds - 0.1f);
-    EXPECT_EQ(cued.back(), "next tool");
+    EXPECT_EQ(cued.back(), "popup") << "nothing while covered";
     EXPECT_THAT(journal().takePage().sounds, IsEmpty());
     run(0.2f);
     EXPECT_EQ(cued.back(), "covered");

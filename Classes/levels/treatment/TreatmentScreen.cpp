@@ -44,11 +44,6 @@ void TreatmentScreen::CreateSkipPopup() {
     skipQuestion_->cueOnOpen(Answer::No);
 }
 
-void TreatmentScreen::onEnter() {
-    Screen::onEnter();
-    if (Reminder* reminder = Reminder::of(*this); reminder && !reminder->isWanting(*this)) stepDone();
-}
-
 void TreatmentScreen::onDiscard() {
     Screen::onDiscard();
     ispopupopen = false;

@@ -106,16 +106,12 @@ protected:
     /// What the level wants next, brought back when the child has been still (see Reminder). It waits while a
     /// popup is in the way, so that nothing pulses or speaks under the veil.
     void remindOfStep(Want want);
-    /// The step is done: nothing to bring back until the next one says what it wants. The level keeps its
-    /// place among the wants, below those of its popups, so that its next step can't push in over a board
-    /// that is open.
-    void stepDone() { remind(*this, {}); }
+    /// The step is done: nothing to bring back until the next one says what it wants.
+    void stepDone() { forget(*this); }
 
     bool onTouchBegan(Vec2 finger) override;
     void onBackKey() override;
     void onDiscard() override;
-    /// The level's place among the wants is taken before any popup can open.
-    void onEnter() override;
 
     Common_coin_diamond_class& bar() const { return *bar_; }
     HintAnimation& hints() const { return *hints_; }
