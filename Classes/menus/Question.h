@@ -14,7 +14,6 @@ public:
     explicit Question(const std::string& textKey, float textWidth = 550);
 
     Label& message() const { return *message_; }
-    Sprite& yesButton() const { return *yes_; }
     /// A picture of where Yes leads, under the message unless it is given a place.
     Sprite& showPicture(const std::string& image, Vec2 position = {384, 400});
     /// Unless the language is English, swaps the picture buttons for blank ones with the language's words.

@@ -3,29 +3,21 @@
 namespace mira {
 
 void PressCue::hold() {
-    rest();
+    beckoning_.calm();
+    button_ = nullptr;
     remind(*owner_, {});
 }
 
 void PressCue::offer(Node& button, std::string line) {
-    if (button_ != &button) {
-        rest();
-        button_ = &button;
-        restScale_ = {button.scaleX(), button.scaleY()};
-    }
-    remind(*owner_, pulseOf(button, std::move(line)));
+    if (button_ != &button) beckoning_.calm();
+    button_ = &button;
+    remind(*owner_, {.cue = [this] { beckoning_.beckon(*button_); }, .line = std::move(line)});
 }
 
 void PressCue::withdraw() {
-    rest();
-    forget(*owner_);
-}
-
-void PressCue::rest() {
-    if (!button_) return;
-    button_->stopActionByTag(kPulseTag);
-    button_->setScale(restScale_.x, restScale_.y);
+    beckoning_.calm();
     button_ = nullptr;
+    forget(*owner_);
 }
 
 }  // namespace mira

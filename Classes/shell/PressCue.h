@@ -3,6 +3,7 @@
 // size again, so that a board opened a second time shows its buttons as they were drawn.
 #pragma once
 
+#include "shell/Beckoning.h"
 #include "shell/Reminder.h"
 
 namespace mira {
@@ -24,11 +25,9 @@ public:
     Node* button() const { return button_.get(); }
 
 private:
-    void rest();
-
     Node* owner_;
     Ref<Node> button_;
-    Vec2 restScale_;
+    Beckoning beckoning_;
 };
 
 }  // namespace mira

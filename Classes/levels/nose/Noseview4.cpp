@@ -91,6 +91,8 @@ void Noseview4::Create_PlayArea() {
     chooser_ = addChild(make<BandageChooser>(kPlasters), 9);
     unlockPopup_ = addChild(make<UnlockPopup>(), 110);
     moreDiamonds_ = addChild(moreDiamondsQuestion(), 110);
+    // Yes is the way to the plasters.
+    moreDiamonds_->cueOnOpen(Answer::Yes, kMoreDiamondsLine);
 }
 
 // Touches and the back key.
@@ -216,10 +218,9 @@ void Noseview4::touchUnlockPopup(Vec2 windowPoint) {
     Touch_Method(0.5f);
     if (!unlockPopup_->buy()) {
         // As the exchange does for an offer that can't be paid: the popup gives way to the question.
-        unlockPopup_->vanish();
+        // Gone at once, to make way for the question.
+        unlockPopup_->shut();
         voice().say(kMoreDiamondsLine);
-        // Yes is the way to the plasters.
-        remind(*moreDiamonds_, pulseOf(moreDiamonds_->yesButton(), kMoreDiamondsLine));
         return moreDiamonds_->open(Board::kStepSeconds);
     }
     ispopupopen = false;
@@ -234,10 +235,6 @@ void Noseview4::closeUnlockPopup(float stepSeconds, float lockSeconds) {
 
 void Noseview4::answerMoreDiamonds(Answer answer) {
     if (answer == Answer::None) return;
-    forget(*moreDiamonds_);
-    Sprite& yes = moreDiamonds_->yesButton();
-    yes.stopActionByTag(kPulseTag);
-    yes.setScale(1);
     if (answer == Answer::No) {
         Tap_Sound();
         moreDiamonds_->close(Board::kStepSeconds);

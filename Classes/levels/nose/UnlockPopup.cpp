@@ -19,32 +19,15 @@ UnlockPopup::UnlockPopup() : Board("unlock_popup.png") {
 
 void UnlockPopup::open() {
     runAction(scaleTo(0.5f, 1));
-    remind(*this, pulseOf(*unlockButton_, kLine));
-}
-
-void UnlockPopup::close(float stepSeconds) {
-    calm();
-    Board::close(stepSeconds);
-}
-
-void UnlockPopup::calm() {
-    forget(*this);
-    unlockButton_->stopActionByTag(kPulseTag);
-    unlockButton_->setScale(1);
+    pressCue().offer(*unlockButton_, kLine);
 }
 
 bool UnlockPopup::buy() {
     if (!wallet::buy(kPrice, [] { settings().set(keys::kBandageUnlocked, true); })) return false;
-    calm();
+    pressCue().withdraw();
     TapEffect(unlockButton_);
     runAction(sequence(wait(0.4f), scaleTo(kStepSeconds, 0)));
     return true;
-}
-
-void UnlockPopup::vanish() {
-    calm();
-    stopAllActions();
-    setScale(0);
 }
 
 }  // namespace mira

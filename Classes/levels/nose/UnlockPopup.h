@@ -16,19 +16,13 @@ public:
 
     /// Its unlock button is wanted, until the popup closes.
     void open();
-    void close(float stepSeconds);
     bool isCloseAt(Vec2 windowPoint) const { return isPressed(*closeButton_, windowPoint); }
     bool isUnlockAt(Vec2 windowPoint) const { return isPressed(*unlockButton_, windowPoint); }
 
     /// Pays and closes. With too few diamonds nothing is paid, and false says that the popup is still open.
     bool buy();
-    /// Gone at once, to make way for the question.
-    void vanish();
 
 private:
-    /// Nothing more is wanted of it.
-    void calm();
-
     Ref<Sprite> closeButton_;
     Ref<Sprite> unlockButton_;
 };

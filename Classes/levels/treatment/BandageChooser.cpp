@@ -59,7 +59,7 @@ std::optional<BandageChooser::Choice> BandageChooser::touch(Vec2 finger) {
 }
 
 void BandageChooser::beckon() {
-    for (int i = page_ * kPerPage; i < (page_ + 1) * kPerPage; ++i) ScaleInOutEffect(designs_[i], 0);
+    for (int i = page_ * kPerPage; i < (page_ + 1) * kPerPage; ++i) beckoning_.beckon(*designs_[i]);
 }
 
 bool BandageChooser::press(Sprite& button, Vec2 finger) {
@@ -72,13 +72,7 @@ bool BandageChooser::press(Sprite& button, Vec2 finger) {
     return true;
 }
 
-void BandageChooser::calmDesigns() {
-    for (const Ref<Sprite>& design : designs_) {
-        if (!design->actionByTag(kPulseTag)) continue;
-        design->stopActionByTag(kPulseTag);
-        design->setScale(1);
-    }
-}
+void BandageChooser::calmDesigns() { beckoning_.calm(); }
 
 void BandageChooser::showPage(int page) {
     page_ = page;

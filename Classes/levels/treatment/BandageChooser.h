@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "shell/Beckoning.h"
 #include "shell/Common/Common.h"
 
 namespace mira {
@@ -70,6 +71,7 @@ private:
 
     const BandageChooserLook& look_;
     std::array<Ref<Sprite>, kDesigns> designs_;
+    Beckoning beckoning_;
     Ref<Sprite> nextButton_;
     Ref<Sprite> previousButton_;
     /// Counted from 0.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "levels/makeover/dressup/Wardrobe.h"
-#include "levels/treatment/Beckoning.h"
+#include "shell/Beckoning.h"
 #include "levels/treatment/IdleAnimator.h"
 #include "levels/treatment/Sounds.h"
 #include "menus/Common_coin_diamond_class.h"

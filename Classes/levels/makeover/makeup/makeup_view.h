@@ -6,7 +6,7 @@
 #include "levels/makeover/makeup/MakeupFace.h"
 #include "levels/makeover/makeup/MakeupVoice.h"
 #include "levels/makeover/makeup/ShadeStrip.h"
-#include "levels/treatment/Beckoning.h"
+#include "shell/Beckoning.h"
 #include "levels/treatment/TreatmentScreen.h"
 
 namespace mira {

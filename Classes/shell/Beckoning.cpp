@@ -1,4 +1,4 @@
-#include "levels/treatment/Beckoning.h"
+#include "shell/Beckoning.h"
 
 namespace mira {
 

@@ -3,7 +3,7 @@
 // for, nor leaves a thing at the wrong size when its screen rescales or hides it.
 #pragma once
 
-#include "shell/Screen.h"
+#include "shell/Common/Common.h"
 
 namespace mira {
 
