@@ -3,10 +3,10 @@
 #pragma once
 
 #include "levels/makeover/dressup/Wardrobe.h"
-#include "shell/Beckoning.h"
 #include "levels/treatment/IdleAnimator.h"
 #include "levels/treatment/Sounds.h"
 #include "menus/Common_coin_diamond_class.h"
+#include "shell/Beckoning.h"
 #include "shell/ParticleSetup.h"
 #include "shell/Reminder.h"
 

@@ -6,8 +6,8 @@
 #include "levels/makeover/makeup/MakeupFace.h"
 #include "levels/makeover/makeup/MakeupVoice.h"
 #include "levels/makeover/makeup/ShadeStrip.h"
-#include "shell/Beckoning.h"
 #include "levels/treatment/TreatmentScreen.h"
+#include "shell/Beckoning.h"
 
 namespace mira {
 
