@@ -50,10 +50,6 @@ void Reminder::forget(const Node& owner) {
     restart();
 }
 
-bool Reminder::isWanting(const Node& owner) const {
-    return std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.owner.get() == &owner; });
-}
-
 void Reminder::onEnter() {
     scheduleUpdate();
     restart();
@@ -101,10 +97,6 @@ void remind(Node& owner, Want want) {
 
 void forget(Node& owner) {
     if (Reminder* reminder = Reminder::of(owner)) reminder->forget(owner);
-}
-
-Want pulseOf(Node& thing, std::string line) {
-    return {.cue = [node = Ref<Node>(&thing)] { ScaleInOutEffect(node.get(), 0); }, .line = std::move(line)};
 }
 
 }  // namespace mira

@@ -36,7 +36,6 @@ public:
     /// In place of whatever the owner wanted before. The stillness counts from now.
     void want(Node& owner, Want want);
     void forget(const Node& owner);
-    bool isWanting(const Node& owner) const;
 
 private:
     struct Entry {
@@ -63,8 +62,5 @@ private:
 void remind(Node& owner, Want want);
 /// The owner wants nothing more for now.
 void forget(Node& owner);
-
-/// The cue of a thing to touch: it pulses, about its own size, until it is touched.
-Want pulseOf(Node& thing, std::string line = {});
 
 }  // namespace mira
